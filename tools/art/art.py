@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Turns the SVG art into the PNG files and the index that the game reads, or into a sheet to look at."""
+
+import argparse
+import base64
+import concurrent.futures
+import hashlib
+import json
+import math
+import pathlib
+import subprocess
+import sys
+
+from pictures import ArtError, read_pictures
+
+INDEX = "pictures.json"
+
+
+def render(svg, target):
+    result = subprocess.run(["rsvg-convert"], input=svg, capture_output=True, check=False)
+    if result.returncode != 0:
+        raise ArtError(f"{target}: {result.stderr.decode().strip()}")
+    return result.stdout
+
+
+def update(picture, png, known_hash):
+    """Draws the picture unless the PNG already shows it, and returns its entry in the index."""
+    digest = hashlib.sha1(picture.svg).hexdigest()
+    if digest != known_hash or not png.exists():
+        png.parent.mkdir(parents=True, exist_ok=True)
+        png.write_bytes(render(picture.svg, picture.origin))
+    left, top, width, height = picture.box
+    return {
+        "bounds": [left / 100, -(top + height) / 100, (left + width) / 100, -top / 100],
+        "pixels": picture.pixels,
+        "border": picture.border / 100,
+        "hash": digest,
+    }
+
+
+def build(content, out, jobs):
+    index = out / INDEX
+    known = {entry["path"]: entry["hash"] for entry in json.loads(index.read_text())} if index.exists() else {}
+    pictures = {}
+    for source in sorted(content.rglob("*.svg")):
+        stem = source.relative_to(content).with_suffix("").as_posix()
+        for picture in read_pictures(source):
+            path = f"{stem}/{picture.symbol}" if picture.symbol else stem
+            if path in pictures:
+                raise ArtError(f"{picture.origin}: there is already a picture {path}")
+            pictures[path] = picture
+
+    def entry(path):
+        return {"path": path, **update(pictures[path], out / f"{path}.png", known.get(path))}
+
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        entries = list(pool.map(entry, pictures))
+    for path in known.keys() - pictures.keys():
+        (out / f"{path}.png").unlink(missing_ok=True)
+    out.mkdir(parents=True, exist_ok=True)
+    index.write_text("[\n" + ",\n".join(json.dumps(entry) for entry in entries) + "\n]\n")
+
+
+def preview_cell(picture, name, x, y, cell):
+    left, top, width, height = picture.box
+    zoom = min((cell - 30) / max(width, height), 1.5)
+    png = base64.b64encode(render(picture.svg, picture.origin)).decode()
+    return (
+        f'<g transform="translate({x + cell / 2} {y + cell / 2 - 8}) scale({zoom}) '
+        f'translate({-left - width / 2} {-top - height / 2})">'
+        f'<rect x="{left}" y="{top}" width="{width}" height="{height}" fill="#d5e3ea"/>'
+        f'<image x="{left}" y="{top}" width="{width}" height="{height}" href="data:image/png;base64,{png}"/>'
+        f'<circle r="{2.5 / zoom}" fill="#f0f"/></g>'
+        f'<text x="{x + cell / 2}" y="{y + cell - 6}" text-anchor="middle" font-size="13">{name}</text>'
+    )
+
+
+def preview(sources, out):
+    named = [(picture, picture.symbol or source.stem) for source in sources for picture in read_pictures(source)]
+    columns = math.ceil(math.sqrt(len(named)))
+    cell = 1500 // max(columns, 1 if len(named) == 1 else 3)
+    cells = "".join(
+        preview_cell(picture, name, i % columns * cell, i // columns * cell, cell)
+        for i, (picture, name) in enumerate(named)
+    )
+    size = f'width="{columns * cell}" height="{math.ceil(len(named) / columns) * cell}"'
+    svg = f'<svg xmlns="http://www.w3.org/2000/svg" {size}><rect {size} fill="#eef4f7"/>{cells}</svg>'
+    out.write_bytes(render(svg.encode(), out))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    commands = parser.add_subparsers(dest="command", required=True)
+    building = commands.add_parser("build", help="draw what has changed under CONTENT into OUT")
+    building.add_argument("content", type=pathlib.Path)
+    building.add_argument("out", type=pathlib.Path)
+    building.add_argument("--jobs", type=int, default=4)
+    previewing = commands.add_parser("preview", help="draw the pictures of some files side by side")
+    previewing.add_argument("out", type=pathlib.Path)
+    previewing.add_argument("sources", type=pathlib.Path, nargs="+")
+    arguments = parser.parse_args()
+    try:
+        if arguments.command == "build":
+            build(arguments.content, arguments.out, arguments.jobs)
+        else:
+            preview(arguments.sources, arguments.out)
+    except ArtError as error:
+        sys.exit(str(error))
+
+
+if __name__ == "__main__":
+    main()

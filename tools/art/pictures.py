@@ -1,0 +1,77 @@
+"""Reads an SVG file as one picture or as a sheet of them."""
+
+import dataclasses
+import re
+import xml.etree.ElementTree as xml
+
+SVG = "http://www.w3.org/2000/svg"
+DEFAULT_DENSITY = 110
+LARGEST_SIDE = 4096
+
+xml.register_namespace("", SVG)
+xml.register_namespace("xlink", "http://www.w3.org/1999/xlink")
+
+
+class ArtError(Exception):
+    """A fault in a source file; the text starts with its file and line."""
+
+
+@dataclasses.dataclass
+class Picture:
+    origin: str
+    symbol: str | None
+    box: list[float]
+    pixels: list[int]
+    border: float
+    svg: bytes
+
+
+def place(source, text, position):
+    return f"{source}:{text.count(chr(10), 0, max(position, 0)) + 1}"
+
+
+def refuse_what_vanishes(source, text):
+    """The converter drops these without a word, or draws them with whatever font the machine has."""
+    if found := re.search(r"<(text|feDropShadow)\b", text):
+        raise ArtError(f"{place(source, text, found.start())}: <{found[1]}> cannot be used; draw it with shapes")
+    ids = set(re.findall(r'\bid="([^"]+)"', text))
+    for found in re.finditer(r'(?:href="|url\()#([^")]+)', text):
+        if found[1] not in ids:
+            raise ArtError(f"{place(source, text, found.start())}: nothing has the id {found[1]}")
+
+
+def make_picture(origin, root, shared, element):
+    settings = {**root.attrib, **element.attrib}
+    try:
+        left, top, width, height = map(float, element.get("viewBox", "").replace(",", " ").split())
+        density = float(settings.get("data-density", DEFAULT_DENSITY))
+        border = float(settings.get("data-border", 0))
+    except ValueError as error:
+        raise ArtError(f"{origin}: viewBox needs four numbers, data-density and data-border one each") from error
+    pixels = [round(side * density / 100) for side in (width, height)]
+    if min(pixels) < 1 or max(pixels) > LARGEST_SIDE:
+        raise ArtError(f"{origin}: {pixels[0]}x{pixels[1]} pixels; a side must be from 1 to {LARGEST_SIDE}")
+    settings.update(width=str(pixels[0]), height=str(pixels[1]), preserveAspectRatio="none")
+    document = xml.Element(root.tag, settings)
+    document.extend([*shared, *element])
+    symbol = None if element is root else element.get("id")
+    return Picture(origin, symbol, [left, top, width, height], pixels, border, xml.tostring(document))
+
+
+def read_pictures(source):
+    text = source.read_text()
+    try:
+        root = xml.fromstring(text)
+    except xml.ParseError as error:
+        raise ArtError(f"{source}:{error.position[0]}: {error}") from error
+    refuse_what_vanishes(source, text)
+    symbols = root.findall(f"{{{SVG}}}symbol")
+    if not symbols:
+        return [make_picture(f"{source}:1", root, [], root)]
+    if any("id" not in symbol.attrib for symbol in symbols):
+        raise ArtError(f"{source}:1: every symbol needs an id")
+    shared = [child for child in root if child not in symbols]
+    return [
+        make_picture(place(source, text, text.find(f'id="{symbol.get("id")}"')), root, shared, symbol)
+        for symbol in symbols
+    ]
