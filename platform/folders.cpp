@@ -1,0 +1,46 @@
+#include "platform/folders.h"
+
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/build_facts.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFolderName = "foodstands";
+
+std::optional<fs::path> Installed(const char* name) {
+  std::error_code error;
+  const fs::path prefix = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
+  const fs::path path = prefix / "share" / kFolderName / name;
+  if (prefix.empty() || !fs::exists(path, error)) return std::nullopt;
+  return path;
+}
+
+fs::path UserFolder(const char* variable, const char* underHome) {
+  // The XDG rules say to ignore a relative path.
+  if (const char* folder = std::getenv(variable); folder && fs::path(folder).is_absolute()) {
+    return fs::path(folder) / kFolderName;
+  }
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) throw std::runtime_error("HOME is not set; name a data folder with --data");
+  return fs::path(home) / underHome / kFolderName;
+}
+
+}  // namespace
+
+fs::path ContentFolder() { return Installed("content").value_or(SourceTree() / "content"); }
+
+fs::path ArtFolder() { return Installed("art").value_or(BuildTree() / "art"); }
+
+fs::path FontFile() { return Installed("font.ttf").value_or(SystemFontFile()); }
+
+fs::path UserDataFolder() { return UserFolder("XDG_DATA_HOME", ".local/share"); }
+
+fs::path UserCacheFolder() { return UserFolder("XDG_CACHE_HOME", ".cache"); }
+
+}  // namespace platform
