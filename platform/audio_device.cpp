@@ -1,0 +1,45 @@
+#include "platform/audio_device.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <cstdlib>
+
+namespace platform {
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
+  // The caller says in one line that there is no sound; the library would say it in many.
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  return Start(alcOpenDevice(nullptr), nullptr);
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
+  constexpr int kFormat[] = {
+      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
+  return Start(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::Start(void* device, const int* attributes) {
+  if (!device) return nullptr;
+  std::unique_ptr<AudioDevice> started(new AudioDevice);
+  started->_device = device;
+  ALCcontext* context = alcCreateContext(static_cast<ALCdevice*>(device), attributes);
+  started->_context = context;
+  if (!context || !alcMakeContextCurrent(context)) return nullptr;
+  return started;
+}
+
+AudioDevice::~AudioDevice() {
+  alcMakeContextCurrent(nullptr);
+  if (_context) alcDestroyContext(static_cast<ALCcontext*>(_context));
+  alcCloseDevice(static_cast<ALCdevice*>(_device));
+}
+
+std::vector<float> AudioDevice::Mix(int frames) {
+  std::vector<float> samples(static_cast<std::size_t>(frames) * 2);
+  alcRenderSamplesSOFT(static_cast<ALCdevice*>(_device), samples.data(), frames);
+  return samples;
+}
+
+}  // namespace platform

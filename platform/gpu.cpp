@@ -1,0 +1,135 @@
+#include "platform/gpu.h"
+
+#include <SDL2/SDL_opengl.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/sdl.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+              offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+// Larger pictures are backdrops, which are never shown much smaller than they are drawn.
+constexpr int kLargestReducedTexture = 1024;
+
+// A display slower than this would hold the game back if each frame waited for it.
+constexpr int kSlowestSynchronisedRate = 59;
+
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+template <class Function>
+Function* FindGlFunction(const char* name) {
+  return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+// Without reduced copies, the outlines of a picture shown at less than half its size break up. SDL makes none.
+void MakeReducedCopies(SDL_Texture* texture) {
+  auto* generate = FindGlFunction<void(GLenum)>("glGenerateMipmap");
+  auto* set = FindGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+  if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+  generate(GL_TEXTURE_2D);
+  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  // Rounds down to the sharper copy.
+  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.5f);
+  SDL_GL_UnbindTexture(texture);
+}
+
+}  // namespace
+
+Gpu::Gpu(Window& window) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window._window), &mode);
+  const Uint32 pacing = mode.refresh_rate >= kSlowestSynchronisedRate ? SDL_RENDERER_PRESENTVSYNC : 0;
+  _renderer = SDL_CreateRenderer(window._window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pacing);
+  if (!_renderer) ThrowSdlError("Cannot draw with OpenGL");
+  SDL_SetRenderDrawBlendMode(_renderer, PremultipliedBlend());
+}
+
+Gpu::~Gpu() { SDL_DestroyRenderer(_renderer); }
+
+void Gpu::Begin(Rgba background) {
+  SDL_SetRenderTarget(_renderer, nullptr);
+  Clear(background);
+}
+
+void Gpu::BeginOffscreen(glm::ivec2 size, Rgba background) {
+  if (!_offscreen || size != _offscreenSize) {
+    if (_offscreen) SDL_DestroyTexture(_offscreen);
+    _offscreen = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    if (!_offscreen) ThrowSdlError("Cannot draw off the screen");
+    _offscreenSize = size;
+  }
+  SDL_SetRenderTarget(_renderer, _offscreen);
+  Clear(background);
+}
+
+void Gpu::Clear(Rgba background) {
+  Clip(std::nullopt);
+  SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, background.a);
+  SDL_RenderClear(_renderer);
+}
+
+void Gpu::Clip(const std::optional<ClipRect>& rect) {
+  if (!rect) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    return;
+  }
+  // SDL takes an empty rectangle for no clipping at all.
+  const bool empty = rect->size.x <= 0 || rect->size.y <= 0;
+  const SDL_Rect clip =
+      empty ? SDL_Rect{-1, -1, 1, 1} : SDL_Rect{rect->corner.x, rect->corner.y, rect->size.x, rect->size.y};
+  SDL_RenderSetClipRect(_renderer, &clip);
+}
+
+void Gpu::Draw(const Texture* texture, std::span<const Vertex> triangles) {
+  if (triangles.empty()) return;
+  if (SDL_RenderGeometry(_renderer, texture ? texture->_texture : nullptr,
+                         reinterpret_cast<const SDL_Vertex*>(triangles.data()), static_cast<int>(triangles.size()),
+                         nullptr, 0) != 0) {
+    ThrowSdlError("Cannot draw");
+  }
+}
+
+Image Gpu::ReadBack() {
+  glm::ivec2 size;
+  SDL_GetRendererOutputSize(_renderer, &size.x, &size.y);
+  Image image(size);
+  if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                           size.x * static_cast<int>(sizeof(Rgba))) != 0) {
+    ThrowSdlError("Cannot read the frame back");
+  }
+  return image;
+}
+
+void Gpu::Present() { SDL_RenderPresent(_renderer); }
+
+Texture::Texture(Gpu& gpu, Image image) : _size(image.size) {
+  _texture = SDL_CreateTexture(gpu._renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _size.x, _size.y);
+  if (!_texture) ThrowSdlError("Cannot make a texture");
+  SDL_SetTextureBlendMode(_texture, PremultipliedBlend());
+  Replace(std::move(image));
+}
+
+Texture::~Texture() { SDL_DestroyTexture(_texture); }
+
+void Texture::Replace(Image image) {
+  if (image.size != _size) throw std::invalid_argument("A texture cannot change its size");
+  for (Rgba& pixel : image.pixels) {
+    if (pixel.a != 255) pixel = Premultiplied(pixel);
+  }
+  SDL_UpdateTexture(_texture, nullptr, image.pixels.data(), _size.x * static_cast<int>(sizeof(Rgba)));
+  if (std::max(_size.x, _size.y) <= kLargestReducedTexture) MakeReducedCopies(_texture);
+}
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "platform/image.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class Window;
+
+struct Vertex {
+  // Pixels from the top left.
+  glm::vec2 position{0};
+  // Multiplies the texture; its alpha is premultiplied.
+  Rgba color{255, 255, 255, 255};
+  // From the texture's top left (0, 0) to its bottom right (1, 1).
+  glm::vec2 uv{0};
+};
+
+// In pixels from the top left.
+struct ClipRect {
+  glm::ivec2 corner{0};
+  glm::ivec2 size{0};
+
+  bool operator==(const ClipRect&) const = default;
+};
+
+class Texture;
+
+// Draws triangles into a window, each call over what is there.
+class Gpu {
+ public:
+  // The window must outlive the GPU, and the GPU its textures.
+  explicit Gpu(Window& window);
+  ~Gpu();
+  Gpu(const Gpu&) = delete;
+  Gpu& operator=(const Gpu&) = delete;
+
+  // Starts a frame in the window.
+  void Begin(Rgba background);
+  // Starts a frame of any size that is not shown, only read back.
+  void BeginOffscreen(glm::ivec2 size, Rgba background);
+
+  void Clip(const std::optional<ClipRect>& rect);
+  // Three vertices a triangle. Without a texture they are plainly coloured.
+  void Draw(const Texture* texture, std::span<const Vertex> triangles);
+
+  // What has been drawn since the frame began.
+  Image ReadBack();
+  void Present();
+
+ private:
+  friend class Texture;
+
+  void Clear(Rgba background);
+
+  SDL_Renderer* _renderer = nullptr;
+  SDL_Texture* _offscreen = nullptr;
+  glm::ivec2 _offscreenSize{0};
+};
+
+// A picture on the GPU.
+class Texture {
+ public:
+  Texture(Gpu& gpu, Image image);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  glm::ivec2 Size() const { return _size; }
+  // The image must be of the texture's size.
+  void Replace(Image image);
+
+ private:
+  friend class Gpu;
+
+  SDL_Texture* _texture = nullptr;
+  glm::ivec2 _size;
+};
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+#include <variant>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+// A finger, or the mouse while its left button is held.
+struct TouchEvent {
+  enum class Phase { Down, Move, Up };
+  static constexpr int kMouse = -1;
+
+  Phase phase;
+  int finger;
+  // Pixels from the top left.
+  glm::vec2 position;
+};
+
+// Keys go by name: "Escape", "Up", "Backspace", "Return", "A", "1". A device's back key is "Escape".
+struct KeyEvent {
+  std::string name;
+  bool down;
+};
+
+struct TextEvent {
+  std::string text;
+};
+
+// A turn of the mouse wheel; positive is away from the player.
+struct WheelEvent {
+  float steps;
+};
+
+struct FocusEvent {
+  bool focused;
+};
+
+struct MinimiseEvent {
+  bool minimised;
+};
+
+// The window's close button, SIGTERM or SIGINT.
+struct CloseEvent {};
+
+using WindowEvent = std::variant<TouchEvent, KeyEvent, TextEvent, WheelEvent, FocusEvent, MinimiseEvent, CloseEvent>;
+
+struct WindowOptions {
+  std::string title;
+  glm::ivec2 size{1280, 720};
+  bool fullscreen = false;
+  // A window that exists only to draw off the screen, and needs no display.
+  bool offscreen = false;
+};
+
+// There can be one at a time.
+class Window {
+ public:
+  // Throws when there is no display.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // In pixels, also on a display that scales its windows.
+  glm::ivec2 Size() const;
+  // The next thing that has happened, if any.
+  std::optional<WindowEvent> Poll();
+  // Whether the display is kept from going to sleep.
+  void KeepAwake(bool awake);
+
+ private:
+  friend class Gpu;
+
+  std::optional<WindowEvent> Translate(const SDL_Event& event) const;
+  TouchEvent MouseTouch(TouchEvent::Phase phase, int x, int y) const;
+
+  SDL_Window* _window = nullptr;
+};
+
+}  // namespace platform
