@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "platform/folders.h"
+#include "platform/font.h"
+#include "platform/gpu.h"
+#include "platform/window.h"
+#include "tests/support/temporary_folder.h"
+
+namespace platform {
+namespace {
+
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
+
+class Drawing : public testing::Test {
+ protected:
+  void Square(const Texture* texture, float size, Rgba color = kWhite) {
+    std::vector<Vertex> vertices;
+    for (const glm::vec2 uv : {glm::vec2(0, 0), {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
+      vertices.push_back({uv * size, color, uv});
+    }
+    gpu.Draw(texture, vertices);
+  }
+
+  Window window{{.offscreen = true}};
+  Gpu gpu{window};
+};
+
+TEST_F(Drawing, BlendsClipsAndSavesTheRightWayUp) {
+  Image picture({1, 2}, kRed);
+  picture.pixels[1] = {255, 255, 255, 128};
+  const Texture texture(gpu, picture);
+  gpu.BeginOffscreen({20, 16}, kBlue);
+  gpu.Clip(ClipRect{{0, 0}, {8, 16}});
+  Square(&texture, 16);
+  gpu.Clip(ClipRect{{4, 4}, {0, 0}});
+  Square(nullptr, 16);
+
+  const TemporaryFolder folder;
+  SavePng(gpu.ReadBack(), folder.Path() / "frame.png");
+  const Image frame = LoadPng(folder.Path() / "frame.png");
+  EXPECT_EQ(frame.size, glm::ivec2(20, 16));
+  EXPECT_EQ(frame.At(7, 0), kRed);
+  EXPECT_EQ(frame.At(8, 0), kBlue);
+  EXPECT_EQ(frame.At(7, 15), (Rgba{128, 128, 255, 255}));
+}
+
+TEST_F(Drawing, AThinLineSurvivesBeingShownSmall) {
+  Image picture({64, 64}, kWhite);
+  std::fill_n(picture.pixels.begin(), 64 * 2, kRed);
+  const Texture texture(gpu, picture);
+  gpu.BeginOffscreen({8, 8}, kBlue);
+  Square(&texture, 7);
+  EXPECT_LT(gpu.ReadBack().At(3, 0).g, 230);
+}
+
+TEST(Font, DrawsTextAsWideAsItMeasures) {
+  const Font font(FontFile());
+  for (const int size : {14, 40, 120}) {
+    const std::string line = "Приятного аппетита, little fox!";
+    const TextImage plain = font.Rasterise(line, size);
+    EXPECT_NEAR(plain.image.size.x, font.Width(line) * size, 3) << size;
+    EXPECT_NEAR(plain.image.size.y, font.LineHeight() * size, 2) << size;
+    const TextImage outlined = font.Rasterise(line, size, false, 3);
+    EXPECT_EQ(outlined.origin, glm::vec2(3));
+    EXPECT_NEAR(outlined.image.size.x, plain.image.size.x + 6, 1) << size;
+  }
+  EXPECT_TRUE(font.Rasterise("", 20, true, 2).image.pixels.empty());
+}
+
+}  // namespace
+}  // namespace platform
