@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+
+// Plays clips on its object's tree, as a state machine. It starts over whenever its object is switched on, and holds
+// still while it is disabled. A state, trigger, flag or clip that its files do not name throws.
+// Fields: `animator`, or `clips` with an optional `play`; `speed` (1); `realTime` (false);
+// `offset`, seconds into the first state, so that neighbours do not move in step.
+class Animator : public Component {
+ public:
+  // Raised with the name of each clip or state event that the play passes.
+  Event<const std::string&> Cue;
+
+  // A trigger stays set until a transition uses it.
+  void SetTrigger(std::string_view name);
+  void ClearTrigger(std::string_view name);
+  void SetFlag(std::string_view name, bool value);
+  bool Flag(std::string_view name) const;
+
+  // Enters a state at a share of its length. Asking for the state that plays, without a share, changes nothing.
+  void PlayState(std::string_view state);
+  void PlayState(std::string_view state, float share);
+  bool HasState(std::string_view state) const;
+
+  // Empty while nothing plays.
+  const std::string& State() const;
+  // How many times the state's length has passed since it was entered.
+  float Progress() const;
+  // The seconds of one pass through the state of that name, at the state's speed; or else of the clip of that name.
+  float Length(std::string_view name) const;
+
+  // The same states as a track: play one from its start, dropping the queue; or let one follow when a pass has ended.
+  void SetTrack(std::string_view state, bool loop);
+  void QueueTrack(std::string_view state, bool loop);
+
+  float Speed() const;
+  void SetSpeed(float speed);
+
+  void ListFields(Fields& fields) override;
+
+  // For the Runtime.
+  static void UpdateAll();
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What is kept between runs: preferences.json in the data folder. A key of another type reads as missing.
+namespace Preferences {
+
+bool Has(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetText(std::string_view key, std::string_view fallback = "");
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetText(std::string_view key, std::string_view value);
+void Remove(std::string_view key);
+void RemoveAll();
+
+// Writes the file if anything has changed. A failure is logged, and the old file stands.
+void Save();
+
+// Everything, as one JSON object.
+std::string ToJson();
+
+}  // namespace Preferences
