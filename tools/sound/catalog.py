@@ -1,0 +1,132 @@
+"""Reads the sources under content/sound into a list of sounds. Needs none of the sound tools."""
+
+import dataclasses
+import hashlib
+import json
+import pathlib
+
+import yaml
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+FOLDER = ROOT / "content" / "sound"
+LANGUAGES = ("English", "Russian")
+# Raise a number when the generator changes how that kind sounds: all its files are then made again.
+REVISIONS = {"voice": 1, "song": 1, "effect": 1}
+LONGEST = {"voice": 4.5, "song": 45.0, "effect": 3.0}
+SHORTEST = {"voice": 0.3, "song": 20.0, "effect": 0.05}
+DIGEST_TAG = "SOURCE"
+
+
+class SoundError(Exception):
+    pass
+
+
+@dataclasses.dataclass
+class Sound:
+    name: str
+    kind: str
+    source: pathlib.Path
+    ogg: pathlib.Path
+    recipe: dict  # All that decides how it sounds, and nothing else.
+    limits: dict
+
+    @property
+    def label(self):
+        language = f" in {self.recipe['language']}" if self.kind == "voice" else ""
+        return f'{self.source.relative_to(ROOT)}: "{self.name}"{language}'
+
+    @property
+    def loops(self):
+        return self.kind == "song" or "loop" in self.recipe
+
+    @property
+    def shortest(self):
+        return self.limits.get("shortest", SHORTEST[self.kind])
+
+    @property
+    def longest(self):
+        return self.limits.get("longest", max(LONGEST[self.kind], self.recipe.get("loop", 0) + 0.01))
+
+    @property
+    def digest(self):
+        return hashlib.sha1(json.dumps([REVISIONS[self.kind], self.recipe], sort_keys=True).encode()).hexdigest()
+
+    def is_current(self):
+        """Each file carries the digest of its recipe as a comment, so there is no shared index to merge."""
+        return self.ogg.exists() and f"{DIGEST_TAG}={self.digest}".encode() in self.ogg.read_bytes()[:1024]
+
+
+class _StrictLoader(yaml.SafeLoader):
+    def construct_mapping(self, node, deep=False):
+        seen = set()
+        for key, _ in node.value:
+            if key.value in seen:
+                raise SoundError(f'{key.start_mark.name}:{key.start_mark.line + 1}: "{key.value}" is given twice')
+            seen.add(key.value)
+        return super().construct_mapping(node, deep)
+
+
+def check_fields(where, entry, required, optional):
+    for field in required:
+        if not isinstance(entry, dict) or not entry.get(field):
+            raise SoundError(f'{where} lacks "{field}"')
+    for field in entry:
+        if field not in required and field not in optional:
+            raise SoundError(f'{where} has the unknown field "{field}"')
+
+
+def _entries(path, required, optional):
+    with path.open(encoding="utf-8") as file:
+        try:
+            entries = yaml.load(file, _StrictLoader) or {}
+        except yaml.YAMLError as error:
+            raise SoundError(str(error)) from error
+    for name, entry in entries.items():
+        check_fields(f'{path.relative_to(ROOT)}: "{name}"', entry, required, (*optional, "shortest", "longest"))
+        yield name, entry
+
+
+def _pick(entry, *fields):
+    return {field: entry[field] for field in fields if field in entry}
+
+
+def _resource(path):
+    return FOLDER / "resources" / f"{path}.ogg"
+
+
+def _voices():
+    script = FOLDER / "voice.yaml"
+    for name, line in _entries(script, ("when", *LANGUAGES), ("speaker", "file")):
+        for language in LANGUAGES:
+            path = line.get("file", "Sounds/MultiLanguage/{language}/{name}").format(language=language, name=name)
+            recipe = {"language": language, "text": line[language], "speaker": line.get("speaker", "fox")}
+            yield Sound(name, "voice", script, _resource(path), recipe, _pick(line, "shortest", "longest"))
+
+
+def _songs():
+    for path in sorted(FOLDER.glob("music/*.abc")):
+        recipe = {"abc": path.read_text(encoding="utf-8")}
+        yield Sound(path.stem, "song", path, _resource(f"Sounds/NonLanguage/{path.stem}"), recipe, {})
+
+
+def _effects():
+    for path in sorted(FOLDER.glob("effects/*.yaml")):
+        for name, effect in _entries(path, ("is", "layers"), ("loop", "level")):
+            recipe = _pick(effect, "layers", "loop", "level")
+            limits = _pick(effect, "shortest", "longest")
+            yield Sound(name, "effect", path, _resource(f"Sounds/NonLanguage/{name}"), recipe, limits)
+
+
+def read_sounds():
+    sounds = [*_voices(), *_songs(), *_effects()]
+    owners = {}
+    for sound in sounds:
+        # The game looks sounds up without regard to case.
+        owner = owners.setdefault(sound.name.lower(), sound)
+        if (owner.source, owner.name) != (sound.source, sound.name):
+            raise SoundError(f"{sound.label} has the name of {owner.label}")
+    return sounds
+
+
+def stray_files(sounds):
+    return sorted(set(FOLDER.glob("resources/**/*.ogg")) - {sound.ogg for sound in sounds})
