@@ -9,9 +9,15 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/files.h"
 #include "platform/sdl.h"
 
 namespace platform {
+namespace {
+
+long long NumberIn(const char* file) { return std::strtoll(ReadFile(file).value_or("").c_str(), nullptr, 10); }
+
+}  // namespace
 
 std::string LanguageCode() {
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -36,13 +42,17 @@ bool HasNetwork() {
   return connected;
 }
 
-std::string SystemName() {
+Machine DescribeMachine() {
   utsname system{};
   uname(&system);
-  return fmt::format("{} {} {}", system.sysname, system.release, system.machine);
+  return {
+      .system = fmt::format("{} {} {}", system.sysname, system.release, system.machine),
+      .processors = SDL_GetCPUCount(),
+      .megahertz = static_cast<int>(NumberIn("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq") / 1000),
+      .memoryMebibytes = SDL_GetSystemRAM(),
+      .graphicsMebibytes = static_cast<int>(NumberIn("/sys/class/drm/card0/device/mem_info_vram_total") >> 20),
+  };
 }
-
-int MemoryMebibytes() { return SDL_GetSystemRAM(); }
 
 bool OpenLink(const std::string& url) {
   // Links can come from downloaded pages; a file name or an option must not reach the desktop's opener.

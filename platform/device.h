@@ -10,10 +10,16 @@ std::string LanguageCode();
 // Whether the machine is connected to some network. Nothing is sent to find out.
 bool HasNetwork();
 
-// Such as "Linux 6.1.0 x86_64".
-std::string SystemName();
-
-int MemoryMebibytes();
+// A number that the system does not tell is 0.
+struct Machine {
+  // Such as "Linux 6.1.0 x86_64".
+  std::string system;
+  int processors = 0;
+  int megahertz = 0;
+  int memoryMebibytes = 0;
+  int graphicsMebibytes = 0;
+};
+Machine DescribeMachine();
 
 // Hands a web, mail or store link to the desktop, never through a shell. Anything else is refused with false.
 bool OpenLink(const std::string& url);

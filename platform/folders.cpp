@@ -21,16 +21,6 @@ std::optional<fs::path> Installed(const char* name) {
   return path;
 }
 
-fs::path UserFolder(const char* variable, const char* underHome) {
-  // The XDG rules say to ignore a relative path.
-  if (const char* folder = std::getenv(variable); folder && fs::path(folder).is_absolute()) {
-    return fs::path(folder) / kFolderName;
-  }
-  const char* home = std::getenv("HOME");
-  if (!home || !*home) throw std::runtime_error("HOME is not set; name a data folder with --data");
-  return fs::path(home) / underHome / kFolderName;
-}
-
 }  // namespace
 
 fs::path ContentFolder() { return Installed("content").value_or(SourceTree() / "content"); }
@@ -39,8 +29,14 @@ fs::path ArtFolder() { return Installed("art").value_or(BuildTree() / "art"); }
 
 fs::path FontFile() { return Installed("font.ttf").value_or(SystemFontFile()); }
 
-fs::path UserDataFolder() { return UserFolder("XDG_DATA_HOME", ".local/share"); }
-
-fs::path UserCacheFolder() { return UserFolder("XDG_CACHE_HOME", ".cache"); }
+fs::path UserDataFolder() {
+  // The XDG rules say to ignore a relative path.
+  if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && fs::path(folder).is_absolute()) {
+    return fs::path(folder) / kFolderName;
+  }
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) throw std::runtime_error("HOME is not set; name a data folder with --data");
+  return fs::path(home) / ".local/share" / kFolderName;
+}
 
 }  // namespace platform

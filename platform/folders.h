@@ -12,8 +12,7 @@ std::filesystem::path ArtFolder();
 
 std::filesystem::path FontFile();
 
-// The player's own folders, by the XDG rules. They may not exist yet. Both throw when the player has no home.
+// The player's own folder, by the XDG rules. It may not exist yet. Throws when the player has no home.
 std::filesystem::path UserDataFolder();
-std::filesystem::path UserCacheFolder();
 
 }  // namespace platform

@@ -114,11 +114,12 @@ Image Gpu::ReadBack() {
 
 void Gpu::Present() { SDL_RenderPresent(_renderer); }
 
-Texture::Texture(Gpu& gpu, Image image) : _size(image.size) {
+Texture::Texture(Gpu& gpu, Image image, Use use) : _size(image.size) {
   _texture = SDL_CreateTexture(gpu._renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _size.x, _size.y);
   if (!_texture) ThrowSdlError("Cannot make a texture");
   SDL_SetTextureBlendMode(_texture, PremultipliedBlend());
   Replace(std::move(image));
+  if (use == Use::Fixed && std::max(_size.x, _size.y) <= kLargestReducedTexture) MakeReducedCopies(_texture);
 }
 
 Texture::~Texture() { SDL_DestroyTexture(_texture); }
@@ -129,7 +130,6 @@ void Texture::Replace(Image image) {
     if (pixel.a != 255) pixel = Premultiplied(pixel);
   }
   SDL_UpdateTexture(_texture, nullptr, image.pixels.data(), _size.x * static_cast<int>(sizeof(Rgba)));
-  if (std::max(_size.x, _size.y) <= kLargestReducedTexture) MakeReducedCopies(_texture);
 }
 
 }  // namespace platform

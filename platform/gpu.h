@@ -67,13 +67,15 @@ class Gpu {
 // A picture on the GPU.
 class Texture {
  public:
-  Texture(Gpu& gpu, Image image);
+  enum class Use { Fixed, Changing };
+
+  Texture(Gpu& gpu, Image image, Use use = Use::Fixed);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
   glm::ivec2 Size() const { return _size; }
-  // The image must be of the texture's size.
+  // For a changing texture. The image must be of its size.
   void Replace(Image image);
 
  private:

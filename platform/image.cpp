@@ -12,6 +12,8 @@ Rgba Premultiplied(Rgba color) {
 }
 
 Image LoadPng(const std::filesystem::path& file) {
+  // The reader would otherwise set itself up on first use, unguarded.
+  [[maybe_unused]] static const int kReady = IMG_Init(IMG_INIT_PNG);
   SDL_Surface* surface = IMG_Load(file.c_str());
   if (!surface) ThrowSdlError("Cannot read " + file.string());
   return TakeImage(surface);

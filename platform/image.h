@@ -28,7 +28,7 @@ struct Image {
 // The colour multiplied by its own alpha, as the GPU blends it.
 Rgba Premultiplied(Rgba color);
 
-// Both throw an error that names the file.
+// Both throw an error that names the file. Any thread may call them.
 Image LoadPng(const std::filesystem::path& file);
 void SavePng(const Image& image, const std::filesystem::path& file);
 

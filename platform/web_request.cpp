@@ -39,6 +39,11 @@ std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* target) {
   return count;
 }
 
+int NoteProgress(void* progress, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+  if (total > 0) *static_cast<std::atomic<float>*>(progress) = static_cast<float>(received) / static_cast<float>(total);
+  return 0;
+}
+
 void Configure(CURL* request, const WebQuery& query, bool local) {
   curl_easy_setopt(request, CURLOPT_URL, query.url.c_str());
   curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, local ? "http,https" : "https");
@@ -51,6 +56,8 @@ void Configure(CURL* request, const WebQuery& query, bool local) {
   // Giving up must not wait for a name look-up that hangs.
   curl_easy_setopt(request, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(request, CURLOPT_WRITEFUNCTION, Receive);
+  curl_easy_setopt(request, CURLOPT_XFERINFOFUNCTION, NoteProgress);
+  curl_easy_setopt(request, CURLOPT_NOPROGRESS, 0L);
   if (local) curl_easy_setopt(request, CURLOPT_PROXY, "");
 }
 
@@ -68,7 +75,7 @@ CURLcode Perform(CURL* request, const std::stop_token& stop) {
   return code;
 }
 
-WebReply Get(const WebQuery& query, const std::stop_token& stop) {
+WebReply Get(const WebQuery& query, std::atomic<float>& progress, const std::stop_token& stop) {
   const bool local = IsOnThisMachine(query.url);
   if (query.localOnly && !local) return {.error = "Requests may not leave this machine"};
 
@@ -84,6 +91,7 @@ WebReply Get(const WebQuery& query, const std::stop_token& stop) {
   Configure(request.get(), query, local);
   curl_easy_setopt(request.get(), CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(request.get(), CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(request.get(), CURLOPT_XFERINFODATA, &progress);
   const CURLcode code = Perform(request.get(), stop);
   if (code == CURLE_WRITE_ERROR) return {.error = "The reply is too large"};
   if (code != CURLE_OK) return {.error = curl_easy_strerror(code)};
@@ -97,7 +105,7 @@ WebReply Get(const WebQuery& query, const std::stop_token& stop) {
 
 WebRequest::WebRequest(WebQuery query)
     : _thread([this, asked = std::move(query)](const std::stop_token& stop) {
-        _reply = Get(asked, stop);
+        _reply = Get(asked, _progress, stop);
         _done = true;
       }) {}
 

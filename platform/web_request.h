@@ -33,8 +33,11 @@ class WebRequest {
 
   // Null until the request has ended.
   const WebReply* Reply() const { return _done ? &_reply : nullptr; }
+  // From 0 to 1; it stays at 0 until the end if the server gives no length.
+  float Progress() const { return _done ? 1.f : _progress.load(); }
 
  private:
+  std::atomic<float> _progress = 0;
   WebReply _reply;
   std::atomic<bool> _done = false;
   std::jthread _thread;

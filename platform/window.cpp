@@ -67,7 +67,7 @@ std::optional<WindowEvent> TranslateWindowChange(const SDL_WindowEvent& change) 
 
 KeyEvent TranslateKey(const SDL_KeyboardEvent& key) {
   const SDL_Keycode code = key.keysym.sym == SDLK_AC_BACK ? SDLK_ESCAPE : key.keysym.sym;
-  return {SDL_GetKeyName(code), key.state == SDL_PRESSED};
+  return {SDL_GetKeyName(code)};
 }
 
 TouchEvent FingerTouch(Phase phase, const SDL_TouchFingerEvent& touch, glm::vec2 size) {
@@ -120,13 +120,10 @@ std::optional<WindowEvent> Window::Translate(const SDL_Event& event) const {
     case SDL_WINDOWEVENT:
       return TranslateWindowChange(event.window);
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
       if (event.key.repeat && event.key.keysym.sym != SDLK_BACKSPACE) return std::nullopt;
       return TranslateKey(event.key);
     case SDL_TEXTINPUT:
       return TextEvent{event.text.text};
-    case SDL_MOUSEWHEEL:
-      return WheelEvent{event.wheel.preciseY};
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;

@@ -22,19 +22,13 @@ struct TouchEvent {
   glm::vec2 position;
 };
 
-// Keys go by name: "Escape", "Up", "Backspace", "Return", "A", "1". A device's back key is "Escape".
+// A key went down. Keys go by name: "Escape", "Up", "Backspace", "Return", "A", "1". A device's back key is "Escape".
 struct KeyEvent {
   std::string name;
-  bool down;
 };
 
 struct TextEvent {
   std::string text;
-};
-
-// A turn of the mouse wheel; positive is away from the player.
-struct WheelEvent {
-  float steps;
 };
 
 struct FocusEvent {
@@ -48,7 +42,7 @@ struct MinimiseEvent {
 // The window's close button, SIGTERM or SIGINT.
 struct CloseEvent {};
 
-using WindowEvent = std::variant<TouchEvent, KeyEvent, TextEvent, WheelEvent, FocusEvent, MinimiseEvent, CloseEvent>;
+using WindowEvent = std::variant<TouchEvent, KeyEvent, TextEvent, FocusEvent, MinimiseEvent, CloseEvent>;
 
 struct WindowOptions {
   std::string title;

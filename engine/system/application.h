@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/event.h"
+#include "platform/device.h"
 
 // The platform that the game reports. The mobile ones run against local stand-ins.
 enum class Platform { Linux, Android, Ios };
@@ -28,6 +29,7 @@ std::string ProductName();
 // The English name of the device's language, such as "Russian".
 std::string DeviceLanguage();
 bool IsOnline();
+platform::Machine Machine();
 
 std::filesystem::path DataFolder();
 std::filesystem::path CacheFolder();

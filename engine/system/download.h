@@ -4,6 +4,10 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class WebRequest;
+}
+
 // An HTTPS GET in the background, with a limit on time and size; plain HTTP is allowed to loopback only.
 // Ask IsDone each frame. Destroying it cancels the request without waiting.
 class Download {
@@ -19,6 +23,5 @@ class Download {
   const std::string& Body() const;
 
  private:
-  struct Transfer;
-  std::shared_ptr<Transfer> _transfer;
+  std::unique_ptr<platform::WebRequest> _request;
 };

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-// What is kept between runs: preferences.json in the data folder. A key of another type reads as missing.
+// What is kept between runs: preferences.json in the data folder. A key of another type reads as missing,
+// except that an integer also serves as a float.
 namespace Preferences {
 
 bool Has(std::string_view key);

@@ -10,12 +10,12 @@ namespace {
 TEST(Folders, FollowTheXdgRules) {
   setenv("HOME", "/home/ann", 1);
   setenv("XDG_DATA_HOME", "/data", 1);
-  setenv("XDG_CACHE_HOME", "relative", 1);
   EXPECT_EQ(UserDataFolder(), "/data/foodstands");
-  EXPECT_EQ(UserCacheFolder(), "/home/ann/.cache/foodstands");
+  setenv("XDG_DATA_HOME", "relative", 1);
+  EXPECT_EQ(UserDataFolder(), "/home/ann/.local/share/foodstands");
 
   unsetenv("HOME");
-  EXPECT_THROW(UserCacheFolder(), std::runtime_error);
+  EXPECT_THROW(UserDataFolder(), std::runtime_error);
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "app/command_line.h"
+#include "app/game.h"
+#include "app/window_loop.h"
+#include "engine/draw/renderer.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+
+namespace {
+
+void Play(const CommandLine& line) {
+  const std::filesystem::path dataFolder = line.dataFolder.empty() ? platform::UserDataFolder() : line.dataFolder;
+  platform::RequireWritableFolder(dataFolder);
+
+  platform::Window window({.title = Application::ProductName(), .size = line.size, .fullscreen = line.fullscreen});
+  Renderer renderer(window);
+  const std::unique_ptr<Runtime> runtime = StartGame({
+      .content = {{platform::ContentFolder(), platform::ArtFolder()}},
+      .dataFolder = dataFolder,
+      .seed = std::random_device()(),
+      .screenSize = window.Size(),
+      .platform = line.platform,
+      .sound = SoundOutput::Device,
+      .sealed = false,
+  });
+  WindowLoop(window, renderer, *runtime).Run();
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+  try {
+    const CommandLine line = CommandLine::Parse(count, arguments);
+    if (line.answer.empty()) {
+      Play(line);
+    } else {
+      fmt::print("{}", line.answer);
+    }
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "foodstands: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

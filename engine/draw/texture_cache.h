@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw/picture.h"
+#include "platform/gpu.h"
+
+// The pictures' textures. Each lives as long as something holds its picture.
+class TextureCache {
+ public:
+  explicit TextureCache(platform::Gpu& gpu) : _gpu(gpu) {}
+
+  // Frees the textures of pictures that are gone, and loads these ahead, so that play never waits for a file.
+  void Refresh(const std::vector<PictureRef>& inUse);
+
+  // Null for a picture without pixels, or one whose file could not be read (which is logged once).
+  const platform::Texture* Find(const PictureRef& picture);
+
+  std::size_t Count() const { return _entries.size(); }
+
+ private:
+  struct Entry {
+    std::weak_ptr<const Picture> picture;
+    std::unique_ptr<platform::Texture> texture;
+    unsigned version = 0;
+  };
+
+  bool Holds(const PictureRef& picture) const;
+  void LoadFiles(const std::vector<PictureRef>& pictures);
+  void Upload(const PictureRef& picture);
+
+  platform::Gpu& _gpu;
+  std::unordered_map<const Picture*, Entry> _entries;
+};

@@ -1,0 +1,64 @@
+#include "engine/system/preferences.h"
+
+#include <cmath>
+
+#include "engine/runtime.h"
+#include "engine/system/preference_file.h"
+
+namespace {
+
+struct Store {
+  PreferenceFile file{Runtime::Options().dataFolder};
+  PreferenceValues values = file.Load();
+  PreferenceValues saved = values;
+};
+
+PreferenceValues& Values() { return Runtime::State<Store>().values; }
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+  const auto found = Values().find(key);
+  const T* value = found == Values().end() ? nullptr : std::get_if<T>(&found->second);
+  return value ? *value : fallback;
+}
+
+}  // namespace
+
+namespace Preferences {
+
+bool Has(std::string_view key) { return Values().contains(key); }
+
+int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
+
+float GetFloat(std::string_view key, float fallback) {
+  const auto found = Values().find(key);
+  const int* whole = found == Values().end() ? nullptr : std::get_if<int>(&found->second);
+  return whole ? static_cast<float>(*whole) : Get(key, fallback);
+}
+
+std::string GetText(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }
+
+void SetInt(std::string_view key, int value) { Values()[std::string(key)] = value; }
+
+void SetFloat(std::string_view key, float value) {
+  if (std::isfinite(value)) {
+    Values()[std::string(key)] = value;
+  } else {
+    Log::Warning("The preference {} cannot hold {}, and keeps its value", key, value);
+  }
+}
+
+void SetText(std::string_view key, std::string_view value) { Values()[std::string(key)] = std::string(value); }
+
+void Remove(std::string_view key) { Values().erase(std::string(key)); }
+
+void RemoveAll() { Values().clear(); }
+
+void Save() {
+  Store& store = Runtime::State<Store>();
+  if (store.values != store.saved && store.file.Save(store.values)) store.saved = store.values;
+}
+
+std::string ToJson() { return PreferenceFile::ToJson(Values()); }
+
+}  // namespace Preferences
