@@ -11,7 +11,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 FOLDER = ROOT / "content" / "sound"
 LANGUAGES = ("English", "Russian")
 # Raise a number when the generator changes how that kind sounds: all its files are then made again.
-REVISIONS = {"voice": 1, "song": 1, "effect": 1}
+REVISIONS = {"voice": 2, "song": 2, "effect": 1}
 LONGEST = {"voice": 4.5, "song": 45.0, "effect": 3.0}
 SHORTEST = {"voice": 0.3, "song": 20.0, "effect": 0.05}
 DIGEST_TAG = "SOURCE"

@@ -66,6 +66,11 @@ def loudness(samples):
     return np.sqrt(power[power >= power.max() / 30].mean())
 
 
+def round_peaks(samples):
+    """Softens the few highest peaks, which would otherwise hold the whole sound under its level."""
+    return np.tanh(samples / (6 * loudness(samples)))
+
+
 def level(samples, decibels):
     if not np.any(samples):
         raise SoundError("came out silent")

@@ -10,7 +10,8 @@ import numpy as np
 import samples
 from catalog import SoundError
 
-LEVEL = -28
+# The game plays songs at volume 0.15, which is 16 dB less and puts them under the effects.
+LEVEL = -15
 SEAM = 0.02
 
 
@@ -45,4 +46,4 @@ def render(recipe):
     loop = passes[length:2 * length].copy()
     blend = np.linspace(0, 1, seam)
     loop[:seam] = loop[:seam] * blend + passes[2 * length:2 * length + seam] * (1 - blend)
-    return samples.level(loop, LEVEL)
+    return samples.level(samples.round_peaks(loop), LEVEL)

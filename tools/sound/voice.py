@@ -12,8 +12,8 @@ from catalog import SoundError
 LEVEL = -17
 LONGEST_PAUSE = 0.22
 VOICES = {"English": "voice_cmu_us_slt_arctic_hts", "Russian": "voice_msu_ru_nsh_clunits"}
-# The Russian voice reads slowly, and the games wait for their lines.
-TEMPO = {"English": 1.0, "Russian": 1.1}
+# The English voice reads too fast for a small child; the Russian one keeps the games waiting.
+TEMPO = {"English": 0.9, "Russian": 1.05}
 # In cents. The English voice is a woman's and the Russian a man's.
 PITCH = {
     "fox": {"English": 200, "Russian": 400},
@@ -44,6 +44,4 @@ def render(recipe):
         samples.run(["text2wave", "-eval", f"({VOICES[language]})", "-o", wave], text.encode())
         speech = samples.read(wave, "highpass", 80, "pitch", PITCH[speaker][language], "tempo", "-s", TEMPO[language])
     speech = samples.trim(shorten_pauses(samples.trim(speech, -40)), -40)
-    # Rounding off the few highest peaks lets every line reach the same loudness.
-    knee = 5 * samples.loudness(speech)
-    return samples.level(np.tanh(speech / knee), LEVEL)
+    return samples.level(samples.round_peaks(speech), LEVEL)
