@@ -61,7 +61,7 @@ class Runtime {
     return state ? *state : Current().Make<T>();
   }
 
-  // One frame: input and the interface, start steps, updates, tweens, a waiting scene load, routines, animation, late
+  // One frame: start steps, input and the interface, updates, tweens, a waiting scene load, routines, animation, late
   // updates, overlaps, end-of-frame routines, destruction, layout, sound.
   void Step(float seconds);
 

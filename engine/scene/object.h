@@ -146,6 +146,7 @@ class Object final : public Tracked {
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
   List& Siblings() const;
   std::unique_ptr<Object> Detach();
+  std::unique_ptr<Component> Detach(const Component& component);
   void MoveUnder(Object* parent, Scene* scene);
   void Settle(Scene* scene);
   std::unique_ptr<Object> CopyTree() const;

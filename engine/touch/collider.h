@@ -5,6 +5,7 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "engine/touch/area.h"
 
 // An area of an object that can be touched; switch it with SetEnabled. A shape whose size is not given takes that of
 // its object's sprite. Fields: `offset`, `trigger` (report overlaps), `priority` (see At).
@@ -31,23 +32,16 @@ class Collider : public Component {
   static void DeliverOverlaps();
 
  protected:
-  // Everything within `radius` of a polygon, or of a single point.
-  struct Area {
-    std::vector<Vec2> corners;
-    float radius = 0;
-  };
-
   // In the object's own units, before the offset.
-  virtual Area Shape() const = 0;
+  virtual TouchArea Shape() const = 0;
   Rect SpriteBounds() const;
 
  private:
   void OnSwitchedOn() override;
   void OnSwitchedOff() override;
 
-  Area WorldArea() const;
+  TouchArea WorldArea() const;
   bool Beats(const Collider& other) const;
-  static bool Touch(const Area& one, const Area& other);
 
   Vec2 _offset{};
   bool _trigger = false;
@@ -61,7 +55,7 @@ class BoxCollider : public Collider {
   void ListFields(Fields& fields) override;
 
  private:
-  Area Shape() const override;
+  TouchArea Shape() const override;
 
   std::optional<Vec2> _size;
 };
@@ -74,7 +68,7 @@ class CircleCollider : public Collider {
   void ListFields(Fields& fields) override;
 
  private:
-  Area Shape() const override;
+  TouchArea Shape() const override;
 
   std::optional<float> _radius;
 };
@@ -86,7 +80,7 @@ class PolygonCollider : public Collider {
   void ListFields(Fields& fields) override;
 
  private:
-  Area Shape() const override;
+  TouchArea Shape() const override;
 
   std::vector<Vec2> _points;
 };

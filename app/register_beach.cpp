@@ -1,0 +1,4 @@
+#include "app/components.h"
+
+void RegisterBeach([[maybe_unused]] Registry& registry) {
+}

@@ -1,0 +1,4 @@
+#include "app/components.h"
+
+void RegisterCafe([[maybe_unused]] Registry& registry) {
+}

@@ -1,0 +1,4 @@
+#include "app/components.h"
+
+void RegisterCircus([[maybe_unused]] Registry& registry) {
+}

@@ -1,0 +1,4 @@
+#include "app/components.h"
+
+void RegisterCore([[maybe_unused]] Registry& registry) {
+}

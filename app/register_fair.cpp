@@ -1,0 +1,4 @@
+#include "app/components.h"
+
+void RegisterFair([[maybe_unused]] Registry& registry) {
+}

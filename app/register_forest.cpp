@@ -1,0 +1,4 @@
+#include "app/components.h"
+
+void RegisterForest([[maybe_unused]] Registry& registry) {
+}

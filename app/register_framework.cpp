@@ -1,0 +1,4 @@
+#include "app/components.h"
+
+void RegisterFramework([[maybe_unused]] Registry& registry) {
+}

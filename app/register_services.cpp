@@ -1,0 +1,4 @@
+#include "app/components.h"
+
+void RegisterServices([[maybe_unused]] Registry& registry) {
+}
