@@ -46,7 +46,8 @@ class Runtime {
   explicit Runtime(RuntimeOptions options);
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
-  // Quits as the player would: tells the components, destroys the objects, saves, and ends each State, the newest first.
+  // Quits as the player would: tells the components, destroys the objects, saves, and ends each State, the newest
+  // first.
   ~Runtime();
 
   static bool Exists();

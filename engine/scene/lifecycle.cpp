@@ -54,7 +54,7 @@ void Lifecycle::Update() { RunEach(_updating, &Component::OnUpdate, &Component::
 
 void Lifecycle::LateUpdate() { RunEach(_updatingLate, &Component::OnLateUpdate, &Component::_updatesLate); }
 
-void Lifecycle::RunEach(List& list, void (Component::*step)(), bool Component::*wanted) {
+void Lifecycle::RunEach(List& list, void (Component::*step)(), bool Component::* wanted) {
   std::erase_if(list, [&](const Handle<Component>& component) { return !component || !(*component.*wanted); });
   for (const Handle<Component>& handle : list) {
     Component& component = *handle;

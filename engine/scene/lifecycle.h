@@ -29,7 +29,7 @@ class Lifecycle {
   using List = std::vector<Handle<Component>>;
 
   static void RefreshActive(Object& tree, List& affected);
-  static void RunEach(List& list, void (Component::*step)(), bool Component::*wanted);
+  static void RunEach(List& list, void (Component::*step)(), bool Component::* wanted);
   void End(const List& components);
 
   List _unstarted;

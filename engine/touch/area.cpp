@@ -44,7 +44,9 @@ bool Encloses(const std::vector<Vec2>& corners, Vec2 point) {
 
 }  // namespace
 
-TouchArea TouchArea::Of(const Rect& box) { return {{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}}}; }
+TouchArea TouchArea::Of(const Rect& box) {
+  return {{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}}};
+}
 
 Rect TouchArea::Bounds() const {
   Rect bounds{corners.at(0), corners.at(0)};

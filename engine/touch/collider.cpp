@@ -152,7 +152,9 @@ void CircleCollider::ListFields(Fields& fields) {
   fields.Optional("radius", _radius);
 }
 
-TouchArea PolygonCollider::Shape() const { return _points.empty() ? TouchArea::Of(SpriteBounds()) : TouchArea{_points}; }
+TouchArea PolygonCollider::Shape() const {
+  return _points.empty() ? TouchArea::Of(SpriteBounds()) : TouchArea{_points};
+}
 
 void PolygonCollider::ListFields(Fields& fields) {
   Collider::ListFields(fields);

@@ -8,7 +8,8 @@ namespace Interface {
 // Whether an interface element would take a press at this screen point.
 bool Covers(Vec2 point);
 
-// For the Runtime. DeliverInput hands this frame's pointer and keys to the controls, and tells whether one took a press.
+// For the Runtime. DeliverInput hands this frame's pointer and keys to the controls, and tells whether one took a
+// press.
 bool DeliverInput();
 void LayOut();
 
