@@ -4,12 +4,15 @@
 import argparse
 import base64
 import concurrent.futures
+import contextlib
 import hashlib
 import json
 import math
+import os
 import pathlib
 import subprocess
 import sys
+import tempfile
 
 from pictures import ArtError, read_pictures
 
@@ -23,12 +26,27 @@ def render(svg, target):
     return result.stdout
 
 
+def render_once(picture, digest):
+    """All build trees need the same pictures, so they share a cache."""
+    cache = pathlib.Path(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache")) / "foodstands-art"
+    cached = cache / f"{digest}.png"
+    with contextlib.suppress(OSError):
+        return cached.read_bytes()
+    png = render(picture.svg, picture.origin)
+    with contextlib.suppress(OSError):
+        cache.mkdir(parents=True, exist_ok=True)
+        with tempfile.NamedTemporaryFile(dir=cache, delete=False) as draft:
+            draft.write(png)
+        os.replace(draft.name, cached)
+    return png
+
+
 def update(picture, png, known_hash):
     """Draws the picture unless the PNG already shows it, and returns its entry in the index."""
     digest = hashlib.sha1(picture.svg).hexdigest()
     if digest != known_hash or not png.exists():
         png.parent.mkdir(parents=True, exist_ok=True)
-        png.write_bytes(render(picture.svg, picture.origin))
+        png.write_bytes(render_once(picture, digest))
     left, top, width, height = picture.box
     return {
         "bounds": [left / 100, -(top + height) / 100, (left + width) / 100, -top / 100],
