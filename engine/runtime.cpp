@@ -70,7 +70,6 @@ void Runtime::Step(float seconds) {
   Collider::DeliverOverlaps();
   Routines::EndFrame();
   World::Flush();
-  Interface::LayOut();
   SoundListener::Update();
 }
 

@@ -63,7 +63,7 @@ class Runtime {
   }
 
   // One frame: start steps, input and the interface, updates, tweens, a waiting scene load, routines, animation, late
-  // updates, overlaps, end-of-frame routines, destruction, layout, sound.
+  // updates, overlaps, end-of-frame routines, destruction, sound.
   void Step(float seconds);
 
   // Going to the background also saves the preferences.

@@ -22,6 +22,7 @@ Component& Object::Add(Component::Factory factory) {
   Component& component = *_components.emplace_back(factory());
   component._object = this;
   component._factory = factory;
+  if (!_mount) _mount = dynamic_cast<const Mount*>(&component);
   if (_scene) Lifecycle::Current().Create({component});
   return component;
 }
@@ -37,6 +38,7 @@ std::unique_ptr<Component> Object::Detach(const Component& component) {
   const auto place = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
   std::unique_ptr<Component> detached = std::move(*place);
   _components.erase(place);
+  if (_mount == dynamic_cast<const Mount*>(&component)) _mount = nullptr;
   return detached;
 }
 
@@ -47,7 +49,6 @@ void Object::ThrowMissing(const std::type_info& type) const {
 std::unique_ptr<Object> Object::CopyTree() const {
   auto copy = std::make_unique<Object>(_name);
   copy->_position = _position;
-  copy->_anchorPoint = _anchorPoint;
   copy->_scale = _scale;
   copy->_turn = _turn;
   copy->_depth = _depth;

@@ -7,6 +7,7 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/mount.h"
 
 class Scene;
 
@@ -59,10 +60,14 @@ class Object final : public Tracked {
   void SetScale(float scale) { _scale = Vec2(scale); }
   float LocalDepth() const { return _depth; }
   void SetLocalDepth(float depth) { _depth = depth; }
-  // The point of the parent that the local position is counted from; the interface's layout sets it.
-  void SetAnchorPoint(Vec2 point) { _anchorPoint = point; }
+  // Null unless a component, such as an interface rectangle, decides where the local pose is counted from.
+  const Mount* Mounting() const { return _mount; }
+  Mount::Place MountPlace() const { return _mount ? _mount->Where() : Mount::Place(); }
 
-  Matrix ToParent() const { return Matrix::Of(_anchorPoint + _position, _turn, _scale); }
+  Matrix ToParent() const {
+    const Mount::Place place = MountPlace();
+    return Matrix::Of(place.point + _position, _turn, place.scale * _scale);
+  }
   Matrix ToWorld() const;
 
   Handle<Object> Parent() const;
@@ -153,12 +158,12 @@ class Object final : public Tracked {
 
   std::string _name;
   Vec2 _position{};
-  Vec2 _anchorPoint{};
   Vec2 _scale{1, 1};
   float _turn = 0;
   float _depth = 0;
   bool _on = true;
   bool _active = false;
+  const Mount* _mount = nullptr;
   Object* _parent = nullptr;
   Scene* _scene = nullptr;
   List _children;

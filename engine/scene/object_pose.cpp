@@ -18,7 +18,7 @@ Vec2 WithoutZero(Vec2 scale) { return {scale.x == 0 ? 1 : scale.x, scale.y == 0 
 Surroundings Inside(Handle<Object> object) {
   if (!object) return {};
   const Surroundings outer = Inside(object->Parent());
-  const Vec2 scale = WithoutZero(object->Scale());
+  const Vec2 scale = WithoutZero(object->MountPlace().scale * object->Scale());
   return {outer.toWorld * Matrix::Of(object->ToParent().origin, object->LocalTurn(), scale), outer.scale * scale,
           outer.turn + outer.Handedness() * object->LocalTurn()};
 }
@@ -28,12 +28,12 @@ Surroundings Inside(Handle<Object> object) {
 Matrix Object::ToWorld() const { return _parent ? _parent->ToWorld() * ToParent() : ToParent(); }
 
 Vec2 Object::Position() const {
-  const Vec2 local = _anchorPoint + _position;
+  const Vec2 local = MountPlace().point + _position;
   return _parent ? _parent->ToWorld() * local : local;
 }
 
 void Object::SetPosition(Vec2 position) {
-  _position = (_parent ? Inside(*_parent).toWorld.Inverse() * position : position) - _anchorPoint;
+  _position = (_parent ? Inside(*_parent).toWorld.Inverse() * position : position) - MountPlace().point;
 }
 
 float Object::Turn() const {
@@ -46,7 +46,10 @@ void Object::SetTurn(float degrees) {
   _turn = around.Handedness() * (degrees - around.turn);
 }
 
-Vec2 Object::WorldScale() const { return _parent ? _parent->WorldScale() * _scale : _scale; }
+Vec2 Object::WorldScale() const {
+  const Vec2 scale = MountPlace().scale * _scale;
+  return _parent ? _parent->WorldScale() * scale : scale;
+}
 
 float Object::Depth() const { return _parent ? _parent->Depth() + _depth : _depth; }
 
@@ -55,7 +58,7 @@ void Object::SetDepth(float depth) { _depth = _parent ? depth - _parent->Depth()
 void Object::SetParent(Handle<Object> parent) {
   const Surroundings before = Inside(Parent());
   const Surroundings after = Inside(parent);
-  const Vec2 position = before.toWorld * (_anchorPoint + _position);
+  const Vec2 position = before.toWorld * (MountPlace().point + _position);
   const float turn = Turn();
   const float depth = Depth();
   SetParentKeepingLocal(parent);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/draw/picture.h"
+#include "engine/ui/align.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text_layout.h"
+
+// UTF-8 text in its object's rectangle. Fields: `text`, `size` (40), `align` (Center), `bold`, `wrap` (true), `bestFit`
+// (shrink from `size` until it fits), `minSize` (10), `outline` (its width), `outlineColor`, and those of Visual.
+class Label : public Graphic {
+ public:
+  const std::string& Text() const { return _text; }
+  void SetText(std::string text) { _text = std::move(text); }
+
+  float Size() const { return _style.size; }
+  void SetSize(float size) { _style.size = size; }
+  void SetBold(bool bold) { _style.bold = bold; }
+  void SetWrap(bool wrap) { _style.wrap = wrap; }
+  void SetBestFit(bool bestFit) { _style.bestFit = bestFit; }
+  Align Alignment() const { return _align; }
+  void SetAlignment(Align align) { _align = align; }
+  void SetOutline(float width, Color color);
+
+  // Its lines as they show in its present rectangle.
+  TextLayout Layout() const;
+
+  void Draw(Painter& painter, const Placement& placement) override;
+  void ListFields(Fields& fields) override;
+
+ private:
+  // All that the pixels depend on.
+  struct Look {
+    std::string text;
+    TextStyle style;
+    Vec2 box{};
+    float outline = 0;
+    float pixelsPerUnit = 0;
+
+    bool operator==(const Look&) const = default;
+  };
+  // White pictures, to be tinted; their bounds count from the line's top left.
+  struct DrawnLine {
+    PictureRef letters;
+    PictureRef outline;
+  };
+
+  void Rasterise(Look look);
+  void DrawLines(Painter& painter, const Placement& placement, PictureRef DrawnLine::* part, Color color) const;
+
+  std::string _text;
+  TextStyle _style;
+  Align _align = Align::Center;
+  float _outline = 0;
+  Color _outlineColor = Color::FromBytes(0x4a, 0x2c, 0x2a);
+
+  Look _drawnLook;
+  TextLayout _drawnLayout;
+  std::vector<DrawnLine> _drawnLines;
+};
