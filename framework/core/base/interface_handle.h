@@ -1,0 +1,33 @@
+#pragma once
+
+#include <concepts>
+
+#include "engine/base/handle.h"
+
+namespace Mirel {
+
+// A Handle to a component or other Tracked thing, seen through an interface that it implements.
+template <class Interface>
+class InterfaceHandle {
+ public:
+  InterfaceHandle() = default;
+  template <std::derived_from<Interface> T>
+    requires std::derived_from<T, Tracked>
+  InterfaceHandle(T& target) : _life(static_cast<Tracked&>(target)), _target(&target) {}
+
+  explicit operator bool() const { return bool(_life); }
+
+  Interface& operator*() const {
+    if (!_life) Tracked::ThrowGone(typeid(Interface));
+    return *_target;
+  }
+  Interface* operator->() const { return &**this; }
+
+  bool operator==(const InterfaceHandle&) const = default;
+
+ private:
+  Handle<Tracked> _life;
+  Interface* _target = nullptr;
+};
+
+}  // namespace Mirel
