@@ -1,0 +1,166 @@
+#include "engine/system/preferences.h"
+
+#include <gmock/gmock.h>
+#include <sys/ptrace.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/runtime.h"
+#include "platform/build_facts.h"
+#include "platform/files.h"
+#include "tests/support/temporary_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PreferencesTest : public testing::Test {
+ protected:
+  void SetUp() override { Start(); }
+  void TearDown() override {
+    Quit();
+    EXPECT_THAT(log, testing::IsEmpty());
+  }
+
+  void Start() {
+    runtime = std::make_unique<Runtime>(RuntimeOptions{
+        .content = {{platform::SourceTree() / "content", platform::BuildTree() / "art"}},
+        .dataFolder = folder.Path(),
+        .log = [this](Log::Level, std::string_view text) { log.emplace_back(text); },
+    });
+  }
+  void Quit() { runtime.reset(); }
+  void Restart() {
+    Quit();
+    Start();
+  }
+
+  void SaveCoins(int coins) {
+    Preferences::SetInt("coins", coins);
+    Preferences::Save();
+  }
+  std::string Stored() const { return platform::ReadFile(file).value_or(""); }
+
+  TemporaryFolder folder;
+  fs::path file = folder.Path() / "preferences.json";
+  std::vector<std::string> log;
+  std::unique_ptr<Runtime> runtime;
+};
+
+TEST_F(PreferencesTest, SurviveARestartWithTheirTypes) {
+  Preferences::SetInt("coins", -2147483647);
+  Preferences::SetFloat("volume", 0.3f);
+  Preferences::SetFloat("whole", 1);
+  Preferences::SetText("name", "Лиса \"7\"\n");
+  Preferences::SetText("broken", "a\xff");
+  Preferences::SetInt("gone", 1);
+  Preferences::Remove("gone");
+  Restart();
+
+  EXPECT_EQ(Preferences::GetInt("coins"), -2147483647);
+  EXPECT_EQ(Preferences::GetFloat("volume"), 0.3f);
+  EXPECT_EQ(Preferences::GetText("name"), "Лиса \"7\"\n");
+  EXPECT_TRUE(Preferences::GetText("broken").starts_with("a"));
+  EXPECT_FALSE(Preferences::Has("gone"));
+  EXPECT_EQ(Preferences::GetInt("whole", 9), 9);
+  EXPECT_EQ(Preferences::GetText("coins", "none"), "none");
+  EXPECT_THAT(Stored(), HasSubstr("\"volume\": 0.3,"));
+}
+
+TEST_F(PreferencesTest, AreSavedOnGoingToTheBackground) {
+  Preferences::SetInt("coins", 5);
+  runtime->SetInBackground(true);
+  EXPECT_THAT(Stored(), HasSubstr("\"coins\": 5"));
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodValuesStand) {
+  SaveCoins(11);
+  SaveCoins(12);
+  int number = 0;
+  for (const char* damage : {"", "{\"coins\": 9", "[9]", "null", "{\"coins\": \"9\"}", "{\"coins\": [9]}",
+                             "{\"coins\": 9.5}", "{\"coins\": 99999999999}", "{\"coins\": 1e999}"}) {
+    Quit();
+    std::ofstream(file) << damage;
+    Start();
+    EXPECT_EQ(Preferences::GetInt("coins"), 12) << damage;
+    EXPECT_THAT(Stored(), HasSubstr("12")) << damage;
+    EXPECT_EQ(platform::ReadFile(folder.Path() / fmt::format("preferences.damaged-{}.json", ++number)), damage);
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("is damaged")));
+  }
+}
+
+TEST_F(PreferencesTest, WithoutACopyWhatIsReadableIsKept) {
+  Quit();
+  std::ofstream(file) << R"({"coins": 4, "volume": 1, "age": null})";
+  Start();
+  EXPECT_EQ(Preferences::GetInt("coins"), 4);
+  EXPECT_EQ(Preferences::GetFloat("volume"), 1);
+  EXPECT_FALSE(Preferences::Has("age"));
+  EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("is damaged")));
+}
+
+TEST_F(PreferencesTest, DeletingTheFileStartsAfresh) {
+  SaveCoins(12);
+  Quit();
+  fs::remove(file);
+  Start();
+  EXPECT_FALSE(Preferences::Has("coins"));
+}
+
+TEST_F(PreferencesTest, OnAFullDiskTheOldFileStandsAndALaterSaveCatchesUp) {
+  SaveCoins(1);
+  const std::string before = Stored();
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{5, usual.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  SaveCoins(2);
+  setrlimit(RLIMIT_FSIZE, &usual);
+
+  EXPECT_EQ(Stored(), before);
+  EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("not saved")));
+  Preferences::Save();
+  EXPECT_THAT(Stored(), HasSubstr("\"coins\": 2"));
+}
+
+// Runs `work` in a copy of this process and kills it at that entry to or exit from a system call. False if it finished.
+bool KilledAtStep(int step, const std::function<void()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(1);
+    raise(SIGSTOP);
+    work();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  for (; step > 0 && WIFSTOPPED(status); --step) {
+    ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+    waitpid(child, &status, 0);
+  }
+  if (!WIFSTOPPED(status)) return false;
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return true;
+}
+
+TEST_F(PreferencesTest, AKillAtAnyStepOfASaveLeavesTheOldValuesOrTheNew) {
+  std::set<int> seen;
+  for (int step = 0;; ++step) {
+    SaveCoins(1);
+    if (!KilledAtStep(step, [&] { SaveCoins(2); })) break;
+    Restart();
+    seen.insert(Preferences::GetInt("coins"));
+  }
+  if (seen.empty()) GTEST_SKIP() << "This system does not let a process be traced";
+  EXPECT_THAT(seen, ElementsAre(1, 2));
+}
+
+}  // namespace
