@@ -3,16 +3,27 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
-
-#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
+namespace {
 
-std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-  // The caller says in one line that there is no sound; the library would say it in many.
-  setenv("ALSOFT_LOGLEVEL", "0", 0);
-  return Start(alcOpenDevice(nullptr), nullptr);
+// Looking for a device that is not there, the sound libraries print a page of complaints; one warning is enough.
+ALCdevice* OpenQuietly() {
+  const int standardError = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (standardError >= 0) dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(standardError, STDERR_FILENO);
+  close(standardError);
+  close(nowhere);
+  return device;
 }
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() { return Start(OpenQuietly(), nullptr); }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
   constexpr int kFormat[] = {

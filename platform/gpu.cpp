@@ -16,6 +16,7 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) ==
 
 // Larger pictures are backdrops, which are never shown much smaller than they are drawn.
 constexpr int kLargestReducedTexture = 1024;
+constexpr int kMostReducedCopies = 3;
 
 // A display slower than this would hold the game back if each frame waited for it.
 constexpr int kSlowestSynchronisedRate = 59;
@@ -30,16 +31,47 @@ Function* FindGlFunction(const char* name) {
   return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
-// Without reduced copies, the outlines of a picture shown at less than half its size break up. SDL makes none.
-void MakeReducedCopies(SDL_Texture* texture) {
-  auto* generate = FindGlFunction<void(GLenum)>("glGenerateMipmap");
-  auto* set = FindGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-  if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-  generate(GL_TEXTURE_2D);
+Image Halved(const Image& image) {
+  Image half(image.size / 2);
+  for (int y = 0; y < half.size.y; ++y) {
+    const Rgba* upper = &image.pixels[static_cast<std::size_t>(2 * y) * image.size.x];
+    const Rgba* lower = upper + image.size.x;
+    for (int x = 0; x < half.size.x; ++x, upper += 2, lower += 2) {
+      const auto mean = [&](std::uint8_t Rgba::* part) {
+        return static_cast<std::uint8_t>((upper[0].*part + upper[1].*part + lower[0].*part + lower[1].*part + 2) / 4);
+      };
+      half.pixels[y * half.size.x + x] = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+    }
+  }
+  return half;
+}
+
+// Without reduced copies, the outlines of a picture shown at less than half its size break up. SDL makes none, and a
+// driver without a graphics card takes milliseconds for each.
+void AddReducedCopies(SDL_Texture* texture, Image image) {
+  auto* upload = FindGlFunction<decltype(glTexImage2D)>("glTexImage2D");
+  auto* store = FindGlFunction<decltype(glPixelStorei)>("glPixelStorei");
+  auto* set = FindGlFunction<decltype(glTexParameterf)>("glTexParameterf");
+  if (!upload || !store || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+  store(GL_UNPACK_ROW_LENGTH, 0);
+  int level = 0;
+  while (level < kMostReducedCopies && std::min(image.size.x, image.size.y) >= 2) {
+    image = Halved(image);
+    upload(GL_TEXTURE_2D, ++level, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+           image.pixels.data());
+  }
+  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(level));
   set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   // Rounds down to the sharper copy.
   set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.5f);
   SDL_GL_UnbindTexture(texture);
+}
+
+void PremultiplyAndUpload(SDL_Texture* texture, Image& image) {
+  for (Rgba& pixel : image.pixels) {
+    if (pixel.a != 255) pixel = pixel.a == 0 ? Rgba{} : Premultiplied(pixel);
+  }
+  SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.size.x * static_cast<int>(sizeof(Rgba)));
 }
 
 }  // namespace
@@ -118,18 +150,17 @@ Texture::Texture(Gpu& gpu, Image image, Use use) : _size(image.size) {
   _texture = SDL_CreateTexture(gpu._renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _size.x, _size.y);
   if (!_texture) ThrowSdlError("Cannot make a texture");
   SDL_SetTextureBlendMode(_texture, PremultipliedBlend());
-  Replace(std::move(image));
-  if (use == Use::Fixed && std::max(_size.x, _size.y) <= kLargestReducedTexture) MakeReducedCopies(_texture);
+  PremultiplyAndUpload(_texture, image);
+  if (use == Use::Fixed && std::max(_size.x, _size.y) <= kLargestReducedTexture) {
+    AddReducedCopies(_texture, std::move(image));
+  }
 }
 
 Texture::~Texture() { SDL_DestroyTexture(_texture); }
 
 void Texture::Replace(Image image) {
   if (image.size != _size) throw std::invalid_argument("A texture cannot change its size");
-  for (Rgba& pixel : image.pixels) {
-    if (pixel.a != 255) pixel = Premultiplied(pixel);
-  }
-  SDL_UpdateTexture(_texture, nullptr, image.pixels.data(), _size.x * static_cast<int>(sizeof(Rgba)));
+  PremultiplyAndUpload(_texture, image);
 }
 
 }  // namespace platform
