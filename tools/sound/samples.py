@@ -19,7 +19,7 @@ def run(command, data=b""):
     try:
         result = subprocess.run([str(word) for word in command], input=data, capture_output=True, check=False)
     except FileNotFoundError as error:
-        raise SoundError(f"{command[0]} is missing: run tools/sound/install") from error
+        raise SoundError(f"{command[0]} is missing: run tools/install_packages sound") from error
     if result.returncode != 0:
         raise SoundError(f"{command[0]} failed: {result.stderr.decode(errors='replace').strip()}")
     return result.stdout
