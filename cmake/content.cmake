@@ -25,12 +25,12 @@ function(check_content_in_every_build)
   if(NOT TARGET check_content)
     return()
   endif()
-  find_content(inputs content "content/*")
+  find_content(inputs content "content/*" "tests/content/*")
   add_custom_command(
     OUTPUT content.checked
     COMMAND check_content
     COMMAND "${CMAKE_COMMAND}" -E touch content.checked
-    DEPENDS check_content ${inputs}
+    DEPENDS check_content art ${inputs}
     COMMENT "Checking the content files"
     VERBATIM)
   add_custom_target(checked_content ALL DEPENDS content.checked)

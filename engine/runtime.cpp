@@ -29,6 +29,7 @@ Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
   if (current) throw std::logic_error("only one Runtime can run at a time");
   current = this;
   Display::Resize(_options.screenSize);
+  if (_options.onBegin) _options.onBegin();
 }
 
 Runtime::~Runtime() {

@@ -38,6 +38,8 @@ struct RuntimeOptions {
   bool sealed = true;
   // Standard error, if empty.
   std::function<void(Log::Level, std::string_view)> log;
+  // Called as soon as the Runtime stands, so that an observer misses nothing of the start.
+  Action onBegin;
 };
 
 // One run of the game. There is one at a time, and all state of the engine and of the managers above it lives in it.

@@ -58,6 +58,9 @@ std::vector<std::string> SceneNames();
 // The scene's objects as drafts.
 std::vector<std::unique_ptr<Object>> BuildScene(std::string_view name);
 
+// Builds every scene, template, animator and clip library, and returns what is wrong, each fault once.
+std::vector<std::string> FindFaults();
+
 // The pictures from files that something holds now. The renderer keeps exactly these on the GPU.
 std::vector<PictureRef> PicturesInUse();
 

@@ -151,13 +151,14 @@ template <std::derived_from<Component> T>
 void Parse(const Node& node, Object* from, Handle<T>& value) {
   Handle<Object> object;
   Parse(node, from, object);
-  value = object->Find<T>();
-  if (!value) FailMissingComponent(node, typeid(T));
+  value = object ? object->Find<T>() : nullptr;
+  if (object && !value) FailMissingComponent(node, typeid(T));
 }
 
 template <class T>
 void Parse(const Node& node, Object* from, std::optional<T>& value) {
-  Parse(node, from, value.emplace());
+  value.reset();
+  if (!node.isNothing) Parse(node, from, value.emplace());
 }
 
 template <class T>

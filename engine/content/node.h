@@ -43,4 +43,6 @@ struct Node {
   std::vector<Node> items;
   std::shared_ptr<const File> file;
   int line = 0;
+  // No value was written, or `~`. It reads as an empty text, list or map, and as no picture, sound or object.
+  bool isNothing = false;
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// All that the tools know of the floors above the engine. Only RequestScene changes anything.
+namespace GameProbe {
+
+// A transition between scenes is under way.
+bool IsLoading();
+void RequestScene(const std::string& name);
+
+// The seconds that the countdown has left.
+float TimeLeft();
+bool IsPopupShowing();
+// What the last end-of-level pop-up was asked to show.
+std::optional<int> Stars();
+
+}  // namespace GameProbe
