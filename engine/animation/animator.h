@@ -1,10 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
+
+class Puppet;
+struct Node;
+struct StateMachine;
 
 // Plays clips on its object's tree, as a state machine. It starts over whenever its object is switched on, and holds
 // still while it is disabled. A state, trigger, flag or clip that its files do not name throws.
@@ -12,6 +18,9 @@
 // `offset`, seconds into the first state, so that neighbours do not move in step.
 class Animator : public Component {
  public:
+  Animator();
+  ~Animator() override;
+
   // Raised with the name of each clip or state event that the play passes.
   Event<const std::string&> Cue;
 
@@ -37,11 +46,48 @@ class Animator : public Component {
   void SetTrack(std::string_view state, bool loop);
   void QueueTrack(std::string_view state, bool loop);
 
-  float Speed() const;
+  float Speed() const { return _speed; }
   void SetSpeed(float speed);
 
   void ListFields(Fields& fields) override;
 
   // For the Runtime.
   static void UpdateAll();
+
+ private:
+  struct Playback;
+
+  // The two ways in which a content file gives it its states.
+  struct MachineFile {
+    std::shared_ptr<const StateMachine> machine;
+  };
+  struct ClipFiles {
+    std::shared_ptr<const StateMachine> machine;
+  };
+  friend void Parse(const Node& node, Object* from, MachineFile& value);
+  friend void Parse(const Node& node, Object* from, ClipFiles& value);
+
+  void OnCreate() override;
+  void OnSwitchedOff() override;
+
+  const StateMachine& Machine() const;
+  Playback& Play() const;
+  void Require(bool known, std::string_view kind, std::string_view name) const;
+  void Enter(std::string_view state, bool loop);
+  void Leave();
+  void TakeTransition();
+  void Update();
+  std::vector<std::string> CuesPassed(double from, double to, bool fresh, bool loops) const;
+
+  MachineFile _file;
+  ClipFiles _clips;
+  std::string _play;
+  float _speed = 1;
+  bool _realTime = false;
+  float _offset = 0;
+
+  std::unique_ptr<Puppet> _puppet;
+  mutable std::unique_ptr<Playback> _playback;
+  // It has a pose to blend from.
+  bool _posed = false;
 };

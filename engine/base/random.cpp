@@ -8,6 +8,10 @@ struct PlayDice : Dice {
   PlayDice() : Dice(Runtime::Options().seed) {}
 };
 
+struct EffectDice : Dice {
+  EffectDice() : Dice(~Runtime::Options().seed) {}
+};
+
 }  // namespace
 
 // The standard distributions differ from library to library, so these scale the generator's bits themselves.
@@ -24,3 +28,4 @@ float Dice::Float(float min, float max) {
 
 int Random::Int(int min, int max) { return Runtime::State<PlayDice>().Int(min, max); }
 float Random::Float(float min, float max) { return Runtime::State<PlayDice>().Float(min, max); }
+Dice& Random::ForEffects() { return Runtime::State<EffectDice>(); }

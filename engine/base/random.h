@@ -25,6 +25,9 @@ namespace Random {
 int Int(int min, int max);
 float Float(float min, float max);
 
+// The generator of particles and shakes.
+Dice& ForEffects();
+
 // One of the items; throws if there is none.
 template <class List>
 auto Pick(const List& items) {

@@ -28,6 +28,8 @@ void Parse(const Node& node, Object* from, bool& value);
 void Parse(const Node& node, Object* from, int& value);
 void Parse(const Node& node, Object* from, float& value);
 void Parse(const Node& node, Object* from, std::string& value);
+// The value as it is written, for a reader that takes it apart itself while the file is held.
+inline void Parse(const Node& node, Object*, const Node*& value) { value = &node; }
 // [x, y], or one number for both.
 void Parse(const Node& node, Object* from, Vec2& value);
 // [left, bottom, right, top].

@@ -35,6 +35,7 @@ class Tween {
   Tween OnStart(Action action);
   Tween OnUpdate(Action action);
   Tween OnCycle(Action action);
+  // With the index of each of the given points of a path, as it is reached on the way forward.
   Tween OnWaypoint(std::function<void(int index)> action);
   Tween OnPause(Action action);
   Tween OnComplete(Action action);
@@ -54,12 +55,15 @@ class Tween {
   // endless tween is only killed.
   void Complete();
 
- protected:
+ private:
+  friend class Sequence;
+
   Handle<TweenState> _state;
 };
 
 // Tweens played as one, on its clock. Add them in the frame that made them; each reads its start value when its turn
-// comes, and keeps its own ease, delay, loops and callbacks.
+// comes, and keeps its own ease, delay, loops and callbacks. It ends when the target of one that it has yet to play to
+// the end is gone. Killing one of them leaves the rest to play.
 class Sequence : public Tween {
  public:
   using Tween::Tween;
@@ -73,6 +77,10 @@ class Sequence : public Tween {
   // At a time counted from the sequence's start.
   Sequence At(float seconds, Tween tween);
   Sequence CallAt(float seconds, Action action);
+
+ private:
+  bool Takes(Tween tween) const;
+  Tween Timer(float seconds, Action action) const;
 };
 
 namespace Tweens {
