@@ -15,4 +15,3 @@ foreach(library SDL2 SDL2_image SDL2_ttf openal vorbisfile)
 endforeach()
 
 find_program(PYTHON python3 REQUIRED)
-find_file(FOODSTANDS_FONT Comfortaa-Bold.ttf PATHS /usr/share/fonts/truetype/comfortaa REQUIRED)

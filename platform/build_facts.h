@@ -9,6 +9,5 @@ namespace platform {
 std::string_view BuildVersion();
 std::filesystem::path SourceTree();
 std::filesystem::path BuildTree();
-std::filesystem::path SystemFontFile();
 
 }  // namespace platform

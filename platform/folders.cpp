@@ -27,8 +27,6 @@ fs::path ContentFolder() { return Installed("content").value_or(SourceTree() / "
 
 fs::path ArtFolder() { return Installed("art").value_or(BuildTree() / "art"); }
 
-fs::path FontFile() { return Installed("font.ttf").value_or(SystemFontFile()); }
-
 fs::path UserDataFolder() {
   // The XDG rules say to ignore a relative path.
   if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && fs::path(folder).is_absolute()) {

@@ -10,8 +10,6 @@ std::filesystem::path ContentFolder();
 // The PNG files and their index, which the build draws from the SVG art.
 std::filesystem::path ArtFolder();
 
-std::filesystem::path FontFile();
-
 // The player's own folder, by the XDG rules. It may not exist yet. Throws when the player has no home.
 std::filesystem::path UserDataFolder();
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/folders.h"
 #include "platform/font.h"
 #include "platform/gpu.h"
 #include "platform/window.h"
@@ -56,7 +55,7 @@ TEST_F(Drawing, AThinLineSurvivesBeingShownSmall) {
 }
 
 TEST(Font, DrawsTextAsWideAsItMeasures) {
-  const Font font(FontFile());
+  const Font font("/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf");
   for (const int size : {14, 40, 120}) {
     const std::string line = "Приятного аппетита, little fox!";
     const TextImage plain = font.Rasterise(line, size);
