@@ -21,7 +21,7 @@ class AudioManager : public Component {
   // Any song can be chosen, in the rotation or not. False if there is no such song, or if it plays already.
   bool PlayChosenSong(int chosenIndex);
 
-  int CurrentPlayingIndex() const { return _indexCurrentMusic; }
+  int currentPlayingIndex() const { return _indexCurrentMusic; }
   std::vector<SoundRef> GetMusicList() const { return _songs; }
 
   // The rotation. A song that is activated twice must be deactivated twice.

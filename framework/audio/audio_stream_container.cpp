@@ -1,0 +1,103 @@
+#include "framework/audio/audio_stream_container.h"
+
+#include "engine/audio/sound_source.h"
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
+#include "engine/system/preferences.h"
+#include "framework/audio/audio_controller.h"
+#include "framework/audio/audio_stream.h"
+#include "framework/core/services/next_frame_call.h"
+
+namespace Mirel::Audio {
+
+AudioStreamContainer::AudioStreamContainer(AudioGroupSettings group_settings, std::string name)
+    : _settings(group_settings),
+      _name(std::move(name)),
+      _volume(StoredVolume(settings_volume_pref + _name)),
+      _mute(Preferences::GetInt(settings_muted_pref + _name) == 1) {
+  SourceParent();
+}
+
+AudioStreamContainer::~AudioStreamContainer() = default;
+
+void AudioStreamContainer::SetVolume(float volume, bool save_prefs) {
+  if (save_prefs) {
+    Preferences::SetFloat(settings_volume_pref + _name, volume);
+    NextFrameCall::SavePrefs();
+  }
+  OnGroupVolumeChanged.Raise(volume * _settings.volume_multiplier);
+  _volume = volume;
+  UpdateStreams();
+}
+
+void AudioStreamContainer::Mute(bool param, bool save_prefs) {
+  _mute = param;
+  if (save_prefs) {
+    Preferences::SetInt(settings_muted_pref + _name, param ? 1 : 0);
+    NextFrameCall::SavePrefs();
+  }
+  UpdateStreams();
+}
+
+void AudioStreamContainer::SetHandleTimeScale(bool handle) {
+  _handleTimeScale = handle;
+  UpdateStreams();
+}
+
+bool AudioStreamContainer::IsSoundPlayingAny() const { return std::ranges::any_of(_elements, &AudioStream::IsPlaying); }
+
+PlayingSound AudioStreamContainer::GetPlaying(std::string_view snd_name) const {
+  for (const auto& stream : _elements) {
+    if (stream->IsPlayingClip(snd_name, true)) return PlayingSound(*stream);
+  }
+  return PlayingSound::Empty();
+}
+
+int AudioStreamContainer::StopSound(std::string_view snd_name, float fade_duration) {
+  if (snd_name.empty()) return 0;
+  AudioControllerBase::LogMessage(fmt::format("StopSound {} with fade {}", snd_name, fade_duration));
+  int count = 0;
+  for (const auto& stream : _elements) {
+    if (!stream->IsPlayingClip(snd_name, true)) continue;
+    stream->Stop(fade_duration);
+    ++count;
+  }
+  return count;
+}
+
+void AudioStreamContainer::StopSounds(float fade_duration) {
+  for (const auto& stream : _elements) stream->Stop(fade_duration);
+}
+
+void AudioStreamContainer::OnPrepareNewSound() {
+  if (_settings.isSoloGroup) StopSounds(0);
+}
+
+AudioStream& AudioStreamContainer::GetEmpty() {
+  std::erase_if(_elements, [](const auto& stream) { return !stream->HasSource(); });
+  const auto idle = std::ranges::find_if_not(_elements, &AudioStream::IsPlaying);
+  if (idle != _elements.end()) return **idle;
+  AudioControllerBase::LogMessage("Creating new stream on group " + _name);
+  return *_elements.emplace_back(std::make_unique<AudioStream>(*this, SourceParent().Add<SoundSource>()));
+}
+
+Object& AudioStreamContainer::SourceParent() {
+  if (!_srcParent) {
+    _srcParent = World::Create("[" + _name + "] AudioSources");
+    _srcParent->KeepAcrossScenes();
+  }
+  return *_srcParent;
+}
+
+void AudioStreamContainer::UpdateStreams() {
+  for (const auto& stream : _elements) stream->FollowGroup();
+}
+
+float StoredVolume(std::string_view key) {
+  const float stored = Preferences::GetFloat(key, 1);
+  if (stored >= 0 && stored <= 1) return stored;
+  Log::Warning("{}The stored {} of {} is out of range", AudioControllerBase::kLogTag, key, stored);
+  return stored < 0 ? 0 : 1;
+}
+
+}  // namespace Mirel::Audio
