@@ -5,7 +5,9 @@
 #include <cctype>
 
 #include "engine/content/catalog.h"
+#include "engine/content/content.h"
 #include "engine/content/fields.h"
+#include "engine/draw/drawable.h"
 #include "engine/runtime.h"
 
 namespace {
@@ -129,14 +131,18 @@ void TreeBuilder::ApplyKey(const Node& item, Object& object) {
     object.SetLocalDepth(Read<float>(item));
   } else if (item.key == "active") {
     object.SetOn(Read<bool>(item));
+  } else if (item.key == "layer") {
+    _plans[&object].layer = &item;
+  } else if (item.key == "raise") {
+    _plans[&object].raise = Read<int>(item);
   } else if (item.key == "children") {
     for (const Node& child : item.AsList()) object.Adopt(Build(child));
   } else if (std::isupper(static_cast<unsigned char>(item.key[0]))) {
     ApplyComponent(item, object);
   } else {
     item.Fail(
-        fmt::format("an object has no \"{}\"; it has name, at, turn, scale, depth, active, template, children, "
-                    "overrides, and components",
+        fmt::format("an object has no \"{}\"; it has name, at, turn, scale, depth, active, layer, raise, template, "
+                    "children, overrides, and components",
                     item.key));
   }
 }
@@ -159,6 +165,19 @@ void TreeBuilder::Fill(Object& object) {
     }
   }
   for (int i = 0; i < object.ChildCount(); ++i) Fill(object.Child(i));
+  Restack(object);
+}
+
+void TreeBuilder::Restack(Object& object) {
+  const Plan& plan = _plans[&object];
+  if (!plan.layer && plan.raise == 0) return;
+  if (plan.layer && !std::ranges::count(Content::EngineSettings().layers, plan.layer->AsText())) {
+    plan.layer->Fail("the layer is not one of those in engine.yaml");
+  }
+  for (const Handle<Drawable>& drawable : object.AllInTree<Drawable>()) {
+    if (plan.layer) drawable->SetLayer(plan.layer->AsText());
+    drawable->SetOrder(drawable->Order() + plan.raise);
+  }
 }
 
 Object& TreeBuilder::Resolve(const Node& path, Object& from) {

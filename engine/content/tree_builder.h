@@ -32,6 +32,8 @@ class TreeBuilder {
   struct Plan {
     std::vector<Unfilled> components;
     std::vector<const Node*> templates;
+    const Node* layer = nullptr;
+    int raise = 0;
   };
 
   TreeBuilder();
@@ -44,6 +46,8 @@ class TreeBuilder {
   void ApplyKey(const Node& item, Object& object);
   void ApplyComponent(const Node& item, Object& object);
   void Fill(Object& object);
+  // Applies `layer` and `raise` to everything that the object's tree draws.
+  void Restack(Object& object);
 
   Handle<Object> FindBelow(Handle<Object> parent, std::string_view path) const;
   Handle<Object> FindUpwards(const Node& path, Object& from) const;
