@@ -1,6 +1,6 @@
 #include <set>
 
-#include "engine/animation/animator.h"
+#include "engine/animation/state_machine.h"
 #include "engine/content/catalog.h"
 #include "engine/content/content.h"
 #include "engine/content/tree_builder.h"
@@ -10,15 +10,10 @@ namespace {
 constexpr std::string_view kAnimatorEnding = ".animator.yaml";
 constexpr std::string_view kClipsEnding = ".clips.yaml";
 
-// An Animator reads and checks the file that its field names.
-void ReadThroughAnimator(const ContentFile& file, std::string field, std::string_view ending) {
+// The file's name as another file would write it.
+Node NameOf(const ContentFile& file, std::string_view ending) {
   const auto place = std::make_shared<Node::File>(file.path, "");
-  const std::string name = file.name.substr(0, file.name.size() - ending.size());
-  const Node value{.key = std::move(field), .text = name, .file = place, .line = 1};
-  const Node map{.kind = Node::Kind::Map, .items = {value}, .file = place, .line = 1};
-  Object object("check");
-  Fields fields(map, &object);
-  object.Add<Animator>().ListFields(fields);
+  return {.text = file.name.substr(0, file.name.size() - ending.size()), .file = place, .line = 1};
 }
 
 void Check(ContentFile& file) {
@@ -27,9 +22,9 @@ void Check(ContentFile& file) {
   } else if (file.name.ends_with(kTemplateEnding)) {
     TreeBuilder::LoadTemplate(file);
   } else if (file.name.ends_with(kAnimatorEnding)) {
-    ReadThroughAnimator(file, "animator", kAnimatorEnding);
+    StateMachine::Load(NameOf(file, kAnimatorEnding));
   } else if (file.name.ends_with(kClipsEnding)) {
-    ReadThroughAnimator(file, "clips", kClipsEnding);
+    LoadClips(NameOf(file, kClipsEnding));
   } else if (file.name.ends_with(".yaml")) {
     file.Yaml();
   } else if (file.name.ends_with(kSoundEnding)) {
