@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -54,6 +55,7 @@ class Runtime {
 
   static bool Exists();
   static Runtime& Current();
+  static bool OnMainThread() { return std::this_thread::get_id() == Current()._mainThread; }
   static const RuntimeOptions& Options() { return Current()._options; }
 
   // The run's one T, made on first use. A manager with a static interface keeps its fields in such a struct, which
@@ -93,6 +95,7 @@ class Runtime {
   static inline std::atomic<T*> _state = nullptr;
 
   RuntimeOptions _options;
+  std::thread::id _mainThread = std::this_thread::get_id();
   std::recursive_mutex _making;
   std::vector<void (*)()> _endings;
   bool _inBackground = false;

@@ -30,6 +30,9 @@ class Callback {
   // False when it is empty or its owner is gone.
   explicit operator bool() const { return _call && _owner; }
 
+  // It was given no function. Unlike the test above, any thread may ask this.
+  bool IsEmpty() const { return !_call; }
+
   // Does nothing when it tests false.
   void operator()(Args... args) const {
     if (*this) _call(args...);

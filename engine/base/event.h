@@ -58,6 +58,14 @@ class Event {
     }
   }
 
+  // For a publisher that reports failures itself: a listener's exception ends the raise and reaches the caller.
+  void RaiseUnguarded(Args... args) const {
+    const auto listeners = _listeners;
+    for (const auto& each : listeners) {
+      if (!each->removed) each->listener(args...);
+    }
+  }
+
  private:
   struct Entry {
     Listener listener;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,7 +51,8 @@ struct MirelSettingsData {
   Languages::Language audio_standard_lang = Languages::Language::Russian;
   std::string video_player_scene_name = "VideoPlayer";
   SceneManagement::TransitionMethod transition_method = SceneManagement::TransitionMethod::Tween;
-  std::uint32_t custom_global_assets_version = UINT32_MAX;
+  // With all bits set, there is none.
+  int custom_global_assets_version = ~0;
   std::vector<PathInfo> asssetbundle_pathes;
   bool experimental_logic = false;
   bool portrait_orientation_only = false;
