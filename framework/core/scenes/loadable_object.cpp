@@ -20,7 +20,7 @@ Routine LoadableObject::Load(std::shared_ptr<LoadableObject> self) {
     co_await work;
     self->_isDone = true;
   } catch (const std::exception& e) {
-    Utils::LogException(e, std::string(SceneLoader::kLogTag) + "Loadable");
+    Utils::LogException(e, fmt::format("{}Loadable", SceneLoader::kLogTag));
     self->_isDone = true;
     self->OnLoadFailed();
   }

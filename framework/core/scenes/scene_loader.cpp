@@ -85,7 +85,7 @@ void SceneLoaderBase::ScreenObscured() {
 }
 
 void SceneLoaderBase::ChangeLoadProgress(float percent) {
-  Utils::Attempt(std::string(kLogTag) + "OnLoadProgressChange Error:",
+  Utils::Attempt(fmt::format("{}OnLoadProgressChange Error:", kLogTag),
                  [&] { OnLoadProgressChange().RaiseUnguarded(percent); });
 }
 

@@ -29,7 +29,7 @@ std::vector<std::shared_ptr<ISceneOffer>>& SceneLoaderBase::Offers() {
   auto& offers = State().offers;
   if (State().unmade.empty()) return offers;
   for (const OfferFactory& make : std::exchange(State().unmade, {})) {
-    Utils::Attempt(std::string(kLogTag) + "create offer", [&] {
+    Utils::Attempt(fmt::format("{}create offer", kLogTag), [&] {
       if (auto offer = make(); !offer->IsEmpty()) offers.push_back(std::move(offer));
     });
   }
@@ -44,7 +44,7 @@ OfferReply SceneLoaderBase::CheckAllOffers(const std::string& current_scene, con
                             : fmt::format("Check Scene Offers found: {}", offers.size()));
   for (auto offer = offers.rbegin(); offer != offers.rend(); ++offer) {
     OfferReply reply = OfferReply::Skipped;
-    Utils::Attempt(std::string(kLogTag) + "offer", [&] {
+    Utils::Attempt(fmt::format("{}offer", kLogTag), [&] {
       if ((*offer)->IsValid()) {
         reply = (*offer)->TryShow(current_scene, target_scene);
       } else {

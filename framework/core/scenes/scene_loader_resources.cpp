@@ -16,7 +16,7 @@ Routine HandleLoadable(std::shared_ptr<ILoadable> loadable) {
     Routine loading = loadable->GetEnumerator();
     co_await loading;
   } catch (const std::exception& e) {
-    Utils::LogException(e, std::string(SceneLoaderBase::kLogTag) + "Loadable");
+    Utils::LogException(e, fmt::format("{}Loadable", SceneLoaderBase::kLogTag));
   }
 }
 
