@@ -2,6 +2,13 @@
 
 #include "app/components.h"
 #include "engine/scene/world.h"
+#include "framework/core/pause/pause_manager.h"
+#include "framework/core/pause/tween_init.h"
+#include "framework/core/scenes/scene_loader.h"
+#include "framework/core/scenes/sleepless_scene_offer.h"
+#include "framework/core/settings/awake_static.h"
+
+using namespace Mirel;
 
 void RegisterComponents(Registry& registry) {
   RegisterFramework(registry);
@@ -17,6 +24,10 @@ void RegisterComponents(Registry& registry) {
 std::unique_ptr<Runtime> StartGame(RuntimeOptions options, std::string_view scene) {
   RegisterComponents(options.components);
   auto runtime = std::make_unique<Runtime>(std::move(options));
+  SceneLoader::RegisterOffer<SceneManagement::SleeplessSceneOffer>();
   World::LoadNow(scene);
+  AwakeStatic::RunHook(SceneLoader::StaticAwake);
+  AwakeStatic::RunHook(PauseManager::StaticAwake);
+  AwakeStatic::RunHook(TweenInit::InitDefault);
   return runtime;
 }

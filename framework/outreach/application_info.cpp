@@ -29,7 +29,8 @@ std::optional<ApplicationInfo> Read(const std::optional<std::string>& text, std:
 std::optional<ApplicationInfo> ApplicationInfo::GetCurrent() {
   auto& current = Runtime::State<std::optional<ApplicationInfo>>();
   if (!current) {
-    current = Read(platform::ReadFile(Application::CacheFolder() / "AppStoreInfo.json"), "Read AppStore Info from Cache");
+    current =
+        Read(platform::ReadFile(Application::CacheFolder() / "AppStoreInfo.json"), "Read AppStore Info from Cache");
   }
   if (!current && Application::IsMobile()) {
     const char* resource = Application::RunsOn() == Platform::Android ? "AndroidAppStoreInfo" : "iOSAppStoreInfo";

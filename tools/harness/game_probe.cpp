@@ -1,12 +1,12 @@
 #include "tools/harness/game_probe.h"
 
-#include "engine/scene/world.h"
+#include "framework/core/scenes/scene_loader.h"
 
 namespace GameProbe {
 
-bool IsLoading() { return false; }
+bool IsLoading() { return Mirel::SceneLoader::IsLoadingLevel(); }
 
-void RequestScene(const std::string& name) { World::LoadNow(name); }
+void RequestScene(const std::string& name) { Mirel::SceneLoader::SwitchToScene(name); }
 
 float TimeLeft() { return 0; }
 

@@ -15,7 +15,8 @@ class Alignment : public Component {
   BOOST_DESCRIBE_NESTED_ENUM(vAlignment, none, top, center, bottom, centerRelative)
   BOOST_DESCRIBE_NESTED_ENUM(hAlignment, none, left, center, right, centerRelative)
 
-  static Vec2 CalculatePosition(Vec2 current, const Rect& view, hAlignment horizontal, vAlignment vertical, Vec2 offset);
+  static Vec2 CalculatePosition(Vec2 current, const Rect& view, hAlignment horizontal, vAlignment vertical,
+                                Vec2 offset);
   static Vec2 CalculateOffsetForPosition(Vec2 position, const Rect& view, hAlignment horizontal, vAlignment vertical);
 
   void SetAlignment();

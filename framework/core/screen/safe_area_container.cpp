@@ -14,8 +14,8 @@ Rect SafeShares() { return {Display::SafeArea().min / Display::Size(), Display::
 
 void SafeAreaContainer::Refresh(UiRect& rect, bool ignoreX, bool ignoreY) {
   const Rect safe = SafeShares();
-  rect.SetAnchors({{ignoreX ? 0 : safe.min.x, ignoreY ? 0 : safe.min.y},
-                   {ignoreX ? 1 : safe.max.x, ignoreY ? 1 : safe.max.y}});
+  rect.SetAnchors(
+      {{ignoreX ? 0 : safe.min.x, ignoreY ? 0 : safe.min.y}, {ignoreX ? 1 : safe.max.x, ignoreY ? 1 : safe.max.y}});
 }
 
 void SafeAreaContainer::Refresh() {

@@ -10,7 +10,8 @@ namespace {
 struct Loaded {
   Loaded() { AwakeStatic::SetEnabled(settings.static_awake_initialization); }
 
-  MirelSettingsData settings = Resources::LoadRecord<MirelSettingsData>("ProjectSettings").value_or(MirelSettingsData{});
+  MirelSettingsData settings =
+      Resources::LoadRecord<MirelSettingsData>("ProjectSettings").value_or(MirelSettingsData{});
 };
 
 struct Overrides {

@@ -11,7 +11,9 @@ namespace {
 
 using Languages::Language;
 
-bool IsKeptLocally(Language lang) { return std::ranges::count(MirelSettings::settings().localized_local_storage, lang); }
+bool IsKeptLocally(Language lang) {
+  return std::ranges::count(MirelSettings::settings().localized_local_storage, lang);
+}
 
 // "a/b/c/" gives "c/"; with fewer than two separators the path stays whole.
 std::string LastFolder(const std::string& path) {
