@@ -21,6 +21,8 @@ void Harness::Open(std::string_view scene) {
   if (!IsRunning()) Start();
   const std::optional<std::string> name = Content::FindScene(scene);
   if (!name) throw std::invalid_argument(fmt::format("there is no scene \"{}\"", scene));
+  // The start-up scene asks for its own transition at the end of the first frame.
+  if (Frame::Number() == 0) Step();
   WaitOutTransition();
   GameProbe::RequestScene(*name);
   WaitOutTransition();
