@@ -88,7 +88,11 @@ Gpu::Gpu(Window& window) {
   SDL_SetRenderDrawBlendMode(_renderer, PremultipliedBlend());
 }
 
-Gpu::~Gpu() { SDL_DestroyRenderer(_renderer); }
+Gpu::~Gpu() {
+  // Left to SDL, leaving the offscreen target would queue commands after it has freed its queue, and leak them.
+  SDL_SetRenderTarget(_renderer, nullptr);
+  SDL_DestroyRenderer(_renderer);
+}
 
 void Gpu::Begin(Rgba background) {
   SDL_SetRenderTarget(_renderer, nullptr);
