@@ -14,6 +14,8 @@ class InterfaceHandle {
   template <std::derived_from<Interface> T>
     requires std::derived_from<T, Tracked>
   InterfaceHandle(T& target) : _life(static_cast<Tracked&>(target)), _target(&target) {}
+  template <std::derived_from<Interface> Derived>
+  InterfaceHandle(const InterfaceHandle<Derived>& other) : _life(other._life), _target(other._target) {}
 
   explicit operator bool() const { return bool(_life); }
 
@@ -26,6 +28,9 @@ class InterfaceHandle {
   bool operator==(const InterfaceHandle&) const = default;
 
  private:
+  template <class>
+  friend class InterfaceHandle;
+
   Handle<Tracked> _life;
   Interface* _target = nullptr;
 };
