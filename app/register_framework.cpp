@@ -1,6 +1,20 @@
 #include "app/components.h"
+#include "framework/core/animation/endless_rotation.h"
 #include "framework/core/base/destroy_with_delay.h"
 #include "framework/core/base/obsoleted_prefab_component.h"
+#include "framework/core/controls/pointer_click_handler.h"
+#include "framework/core/controls/quality_settings_menu.h"
+#include "framework/core/keys/quit_menu.h"
+#include "framework/core/links/external_link_component.h"
+#include "framework/core/links/no_internet_plug.h"
+#include "framework/core/links/open_policy_url.h"
+#include "framework/core/links/open_url.h"
+#include "framework/core/panels/canvas_blocker.h"
+#include "framework/core/panels/service_message.h"
+#include "framework/core/panels/settings_panel.h"
+#include "framework/core/panels/warning_panel.h"
+#include "framework/core/pause/pause_buttons.h"
+#include "framework/core/pause/pause_panel.h"
 #include "framework/core/scenes/loading_indicators.h"
 #include "framework/core/scenes/service_fade.h"
 #include "framework/core/screen/alignment.h"
@@ -10,15 +24,31 @@
 #include "framework/core/views/ordered_game_object.h"
 
 void RegisterFramework(Registry& registry) {
+  registry.Add<Mirel::Alignment>();
+  registry.Add<Mirel::CanvasBlocker>();
   registry.Add<Mirel::DestroyWithDelay>();
+  registry.Add<Mirel::DialoguePanel>();
+  registry.Add<Mirel::EndlessRotation>();
+  registry.Add<Mirel::ExternalLinkComponent>();
   registry.Add<Mirel::ObsoletedPrefabComponent>();
+  registry.Add<Mirel::OpenPolicyURL>();
+  registry.Add<Mirel::OpenURL>();
   registry.Add<Mirel::OrderedGameObject>();
-  registry.Add<Mirel::ServiceFade>();
+  registry.Add<Mirel::PauseButton>();
+  registry.Add<Mirel::PausePanel>();
+  registry.Add<Mirel::PauseToggleButton>();
+  registry.Add<Mirel::PointerClickHandler>();
+  registry.Add<Mirel::QualitySettingsMenu>();
+  registry.Add<Mirel::QuitMenu>();
   registry.Add<Mirel::SceneManagement::LoadingIndicator>();
   registry.Add<Mirel::SceneManagement::LoadingPercent>();
   registry.Add<Mirel::SceneManagement::LoadingProgressRect>();
-  registry.Add<Mirel::Alignment>();
+  registry.Add<Mirel::ServiceFade>();
+  registry.Add<Mirel::ServiceMessage>();
+  registry.Add<Mirel::SettingsPanel>();
   registry.Add<Mirel::SmartAspectRatio>();
+  registry.Add<Mirel::Utility::NoInternetPlug>();
   registry.Add<Mirel::Utility::SafeAreaAlignment>();
   registry.Add<Mirel::Utility::SafeAreaContainer>();
+  registry.Add<Mirel::WarningPanel>();
 }

@@ -48,6 +48,7 @@ class Animator : public Component {
 
   float Speed() const { return _speed; }
   void SetSpeed(float speed);
+  void SetClock(Clock clock) { _realTime = clock == Clock::Real; }
 
   void ListFields(Fields& fields) override;
 

@@ -5,6 +5,7 @@
 #include "engine/content/node.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ bool NeedsVisual(Track::Property property) { return property >= Red && property 
 
 bool Fits(Track::Property property, Handle<Visual> visual) {
   if (!visual) return !NeedsVisual(property);
-  if (property == Track::Property::Picture) return dynamic_cast<Sprite*>(&*visual) != nullptr;
+  if (property == Track::Property::Picture) return dynamic_cast<Sprite*>(&*visual) || dynamic_cast<Image*>(&*visual);
   return property != Order || dynamic_cast<Drawable*>(&*visual) != nullptr;
 }
 
@@ -43,6 +44,7 @@ void WriteLook(const Track& track, float value, Visual& visual) {
   } else if (track.property == Track::Property::Picture) {
     const PictureRef& picture = track.pictures[ToInt(value)];
     if (auto* sprite = dynamic_cast<Sprite*>(&visual); sprite && sprite->Shown() != picture) sprite->Show(picture);
+    if (auto* image = dynamic_cast<Image*>(&visual)) image->Show(picture);
   } else {
     Color color = visual.Tint();
     color.*ChannelOf(track.property) = value;
