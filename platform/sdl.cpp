@@ -6,7 +6,13 @@
 
 namespace platform {
 
-void ThrowSdlError(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+void ThrowSdlError(std::string_view what) {
+  // SDL keeps an error text for each thread, and by itself frees only those of the threads that it started.
+  thread_local const struct AtThreadEnd {
+    ~AtThreadEnd() { SDL_TLSCleanup(); }
+  } kCleanup;
+  throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
 
 Image TakeImage(SDL_Surface* surface) {
   using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
