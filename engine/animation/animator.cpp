@@ -102,6 +102,7 @@ bool Animator::Flag(std::string_view name) const {
 }
 
 bool Animator::HasState(std::string_view state) const { return Machine().FindState(state) != nullptr; }
+bool Animator::HasClip(std::string_view clip) const { return Machine().FindClip(clip) != nullptr; }
 
 void Animator::PlayState(std::string_view state) {
   if (state != State() || state.empty()) PlayState(state, 0);

@@ -34,6 +34,7 @@ class Animator : public Component {
   void PlayState(std::string_view state);
   void PlayState(std::string_view state, float share);
   bool HasState(std::string_view state) const;
+  bool HasClip(std::string_view clip) const;
 
   // Empty while nothing plays.
   const std::string& State() const;
