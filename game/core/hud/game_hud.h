@@ -59,6 +59,6 @@ class GameHud : public Component {
   Handle<PopUpController> _popUp;
   // Held so that the first hint decodes no picture during play.
   Template _finger;
-  bool _timerIsOut = false;
+  bool _timerIsShown = false;
   bool _timeIsOver = false;
 };

@@ -53,7 +53,7 @@ class MoneyController : public Component {
 
  private:
   void OnCreate() override;
-  void OnUpdate() override;
+  void OnLateUpdate() override;
 
   void OneAfterAnother(int amount, const Action& launch);
   Coin& MakeCoin(Vec2 position, const CoinTable& table);

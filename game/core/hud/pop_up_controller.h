@@ -10,7 +10,7 @@ class Image;
 
 // The end of every mini-game: it records the progress, celebrates, pays if it was asked to, and returns to the map.
 // The game's picture is the resource "Game/ScenesImages/<scene>"; a kitchen shows its counter's.
-// Fields: `confetti`, `fadeBackground`, `popUpMenu`, `shineOutline`, `stars`, `levelImage`, `helper`.
+// Fields: `confetti`, `fadeBackground`, `popUpMenu`, `shineOutline`, `stars`, `levelImage`.
 class PopUpController : public Component {
  public:
   static PopUpController& Instance();
@@ -56,7 +56,6 @@ class PopUpController : public Component {
   Handle<Object> _shineOutline;
   std::vector<Handle<Image>> _stars;
   Handle<Image> _levelImage;
-  Handle<Object> _helper;
 
   // For a scene that has no picture of its own.
   PictureRef _plainPicture;

@@ -48,7 +48,6 @@ class TimeController : public Component {
   Handle<Object> _arrow;
   Handle<Object> _mainObject;
 
-  RoutineHandle _count;
   Tween _slide;
   float _leftTime = 0;
   float _overallTime = 0;
