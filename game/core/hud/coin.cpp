@@ -25,10 +25,10 @@ void Coin::DrawAt(std::string_view layer, int order) {
 
 void Coin::Fly(std::function<Vec2()> goal, Action arrived) {
   KillTweens();
-  // A punch is local, and the table may be scaled or turned.
-  const Handle<Object> parent = Self().Parent();
-  const Vec2 up = (parent ? parent->ToWorld().Inverse() : Matrix()).Direction({0, _jump});
-  PunchPosition(Self(), up, kHopSeconds, {.vibrato = 1}).OnComplete([this, goal, arrived] { Glide(goal, arrived); });
+  const auto hop = [this, start = Self().Position()](float share) {
+    Self().SetPosition(start + Vec2(0, _jump * 4 * share * (1 - share)));
+  };
+  Animate(0, 1, kHopSeconds, hop).Ease(Ease::Linear).OnComplete([this, goal, arrived] { Glide(goal, arrived); });
 }
 
 void Coin::Glide(std::function<Vec2()> goal, Action arrived) {

@@ -20,6 +20,7 @@ void GameHud::OnCreate() {
   _wallet = MoneyController::Instance();
   _timer = TimeController::Instance();
   _popUp = PopUpController::Instance();
+  _finger = Resources::LoadTemplate("FingerTutorial/Prefabs/FingerPrefab");
   _timer->TimeIsOverEvent.Add(*this, &GameHud::OnTimeIsOver);
 }
 

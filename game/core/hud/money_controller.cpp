@@ -22,7 +22,7 @@ constexpr float kVoicePromptDelay = 5;
 constexpr float kDropSoundDelay = 0.1f;
 constexpr float kLargeCoinScale = 1.5f;
 
-void Clink() { Mirel::AudioController::Play("moneta").Volume(0.4f).Start(); }
+void Clink() { Mirel::AudioController::Play({"moneta"}).Volume(0.4f).Start(); }
 
 // A coin lies just above the order that it is given.
 void DrawOn(Coin& coin, const CoinTable& table) { coin.DrawAt(table.layerName, table.sortingOrder + 1); }

@@ -148,7 +148,7 @@ Routine PopUpController::ShowStars(int count) {
 
 Tween PopUpController::ShowStar(Image& star) {
   star.Self().SetOn(true);
-  Mirel::AudioController::Play("zvezdochki").Volume(0.5f).Start();
+  Mirel::AudioController::Play({"zvezdochki"}).Volume(0.5f).Start();
   FadeTo(star, 1, 0.1f).Ease(Ease::Linear);
   return PunchScale(star, star.Self().Scale() * 0.2f, 1, {.vibrato = 0, .elasticity = 0});
 }

@@ -61,7 +61,7 @@ void TimeController::StopCount() {
 
 void TimeController::BeginCount(bool continued) {
   StopRoutines();
-  Mirel::AudioController::Play(kTick).Volume(kTickVolume).Pitch(kTickPitch).Loop(true).Start();
+  Mirel::AudioController::Play({kTick}).Volume(kTickVolume).Pitch(kTickPitch).Loop(true).Start();
   Run(Count(continued));
 }
 
