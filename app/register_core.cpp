@@ -7,4 +7,18 @@ void RegisterCore(Registry& registry) {
   registry.Add<EffectHandler>();
   registry.Add<SpriteOrderAndLayerController>();
   registry.Add<Mirel_Tutorials::Finger>();
-}
+#include "game/core/hud/back_button_controller.h"
+#include "game/core/hud/coin.h"
+#include "game/core/hud/helper_controller.h"
+#include "game/core/hud/money_controller.h"
+#include "game/core/hud/pop_up_controller.h"
+#include "game/core/hud/time_controller.h"
+
+  void RegisterCore(Registry & registry) {
+    registry.Add<BackButtonController>();
+    registry.Add<Coin>();
+    registry.Add<HelperController>();
+    registry.Add<MoneyController>();
+    registry.Add<PopUpController>();
+    registry.Add<TimeController>();
+  }

@@ -1,6 +1,9 @@
 #include "tools/harness/game_probe.h"
 
+#include "engine/scene/world.h"
 #include "framework/core/scenes/scene_loader.h"
+#include "game/core/hud/pop_up_controller.h"
+#include "game/core/hud/time_controller.h"
 
 namespace GameProbe {
 
@@ -8,10 +11,19 @@ bool IsLoading() { return Mirel::SceneLoader::IsLoadingLevel(); }
 
 void RequestScene(const std::string& name) { Mirel::SceneLoader::SwitchToScene(name); }
 
-float TimeLeft() { return 0; }
+float TimeLeft() {
+  const Handle<TimeController> timer = World::Find<TimeController>();
+  return timer ? timer->LeftTime() : 0;
+}
 
-bool IsPopupShowing() { return false; }
+bool IsPopupShowing() {
+  const Handle<PopUpController> popUp = World::Find<PopUpController>();
+  return popUp && popUp->IsOpen();
+}
 
-std::optional<int> Stars() { return std::nullopt; }
+std::optional<int> Stars() {
+  const Handle<PopUpController> popUp = World::Find<PopUpController>();
+  return popUp ? popUp->StarsAskedFor() : std::nullopt;
+}
 
 }  // namespace GameProbe

@@ -2,13 +2,9 @@
 
 #include <span>
 
-// The ratings that several games share. Each gives 1 to 3 stars.
 namespace StarRules {
 
-// A finding game: of seven kinds, four earn two stars and six earn three.
-int ForFinds(int found, int wanted);
-
-// A feeding game: the mean quality of the serves, from 0 to 1, weighed by how many of the expected serves were made.
+// A feeding game's 1 to 3 stars: the mean quality of its serves (each 0 to 1), weighed by the share of serves made.
 int ForServes(std::span<const float> qualities, int expectedServes);
 
 }  // namespace StarRules
