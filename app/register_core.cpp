@@ -1,24 +1,22 @@
 #include "app/components.h"
 #include "game/core/helpers/effect_handler.h"
 #include "game/core/helpers/sprite_order_and_layer_controller.h"
-#include "game/core/tutorial/finger.h"
-
-void RegisterCore(Registry& registry) {
-  registry.Add<EffectHandler>();
-  registry.Add<SpriteOrderAndLayerController>();
-  registry.Add<Mirel_Tutorials::Finger>();
 #include "game/core/hud/back_button_controller.h"
 #include "game/core/hud/coin.h"
 #include "game/core/hud/helper_controller.h"
 #include "game/core/hud/money_controller.h"
 #include "game/core/hud/pop_up_controller.h"
 #include "game/core/hud/time_controller.h"
+#include "game/core/tutorial/finger.h"
 
-  void RegisterCore(Registry & registry) {
-    registry.Add<BackButtonController>();
-    registry.Add<Coin>();
-    registry.Add<HelperController>();
-    registry.Add<MoneyController>();
-    registry.Add<PopUpController>();
-    registry.Add<TimeController>();
-  }
+void RegisterCore(Registry& registry) {
+  registry.Add<EffectHandler>();
+  registry.Add<SpriteOrderAndLayerController>();
+  registry.Add<Mirel_Tutorials::Finger>();
+  registry.Add<BackButtonController>();
+  registry.Add<Coin>();
+  registry.Add<HelperController>();
+  registry.Add<MoneyController>();
+  registry.Add<PopUpController>();
+  registry.Add<TimeController>();
+}
