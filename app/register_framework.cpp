@@ -1,4 +1,6 @@
 #include "app/components.h"
+#include "framework/audio/audio_toggle.h"
+#include "framework/audio/button_click_sound.h"
 #include "framework/core/animation/endless_rotation.h"
 #include "framework/core/base/destroy_with_delay.h"
 #include "framework/core/base/obsoleted_prefab_component.h"
@@ -22,14 +24,25 @@
 #include "framework/core/screen/safe_area_container.h"
 #include "framework/core/screen/smart_aspect_ratio.h"
 #include "framework/core/views/ordered_game_object.h"
+#include "framework/localization/lang_button.h"
+#include "framework/localization/lang_toggle.h"
+#include "framework/localization/localized_label.h"
+#include "framework/localization/sliding_panel.h"
 
 void RegisterFramework(Registry& registry) {
   registry.Add<Mirel::Alignment>();
+  registry.Add<Mirel::Audio::AudioToggle>();
+  registry.Add<Mirel::ButtonClickSound>();
   registry.Add<Mirel::CanvasBlocker>();
   registry.Add<Mirel::DestroyWithDelay>();
   registry.Add<Mirel::DialoguePanel>();
   registry.Add<Mirel::EndlessRotation>();
   registry.Add<Mirel::ExternalLinkComponent>();
+  registry.Add<Mirel::Localization::LangButton>();
+  registry.Add<Mirel::Localization::LangToggle>();
+  registry.Add<Mirel::Localization::LanguageText>();
+  registry.Add<Mirel::Localization::LanguageTextKey>();
+  registry.Add<Mirel::Localization::SlidingPanel>();
   registry.Add<Mirel::ObsoletedPrefabComponent>();
   registry.Add<Mirel::OpenPolicyURL>();
   registry.Add<Mirel::OpenURL>();
