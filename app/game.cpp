@@ -7,6 +7,7 @@
 #include "framework/core/scenes/scene_loader.h"
 #include "framework/core/scenes/sleepless_scene_offer.h"
 #include "framework/core/settings/awake_static.h"
+#include "framework/core/store/check_version_module.h"
 #include "framework/localization/localization_resources.h"
 
 using namespace Mirel;
@@ -31,5 +32,6 @@ std::unique_ptr<Runtime> StartGame(RuntimeOptions options, std::string_view scen
   AwakeStatic::RunHook(PauseManager::StaticAwake);
   AwakeStatic::RunHook(Localization::InitLocalization);
   AwakeStatic::RunHook(TweenInit::InitDefault);
+  AwakeStatic::RunHook(CheckVersionModule::StaticAwake);
   return runtime;
 }

@@ -17,12 +17,15 @@
 #include "framework/core/panels/warning_panel.h"
 #include "framework/core/pause/pause_buttons.h"
 #include "framework/core/pause/pause_panel.h"
+#include "framework/core/scenes/go_to_scene_button.h"
 #include "framework/core/scenes/loading_indicators.h"
 #include "framework/core/scenes/service_fade.h"
+#include "framework/core/scenes/switch_back_to_scene.h"
 #include "framework/core/screen/alignment.h"
 #include "framework/core/screen/safe_area_alignment.h"
 #include "framework/core/screen/safe_area_container.h"
 #include "framework/core/screen/smart_aspect_ratio.h"
+#include "framework/core/store/update_app_button.h"
 #include "framework/core/views/ordered_game_object.h"
 #include "framework/localization/lang_button.h"
 #include "framework/localization/lang_toggle.h"
@@ -53,13 +56,16 @@ void RegisterFramework(Registry& registry) {
   registry.Add<Mirel::PointerClickHandler>();
   registry.Add<Mirel::QualitySettingsMenu>();
   registry.Add<Mirel::QuitMenu>();
+  registry.Add<Mirel::SceneManagement::GoToSceneButton>();
   registry.Add<Mirel::SceneManagement::LoadingIndicator>();
   registry.Add<Mirel::SceneManagement::LoadingPercent>();
   registry.Add<Mirel::SceneManagement::LoadingProgressRect>();
+  registry.Add<Mirel::SceneManagement::SwitchBackToScene>();
   registry.Add<Mirel::ServiceFade>();
   registry.Add<Mirel::ServiceMessage>();
   registry.Add<Mirel::SettingsPanel>();
   registry.Add<Mirel::SmartAspectRatio>();
+  registry.Add<Mirel::UpdateAppButton>();
   registry.Add<Mirel::Utility::NoInternetPlug>();
   registry.Add<Mirel::Utility::SafeAreaAlignment>();
   registry.Add<Mirel::Utility::SafeAreaContainer>();

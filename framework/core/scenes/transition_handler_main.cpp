@@ -4,6 +4,7 @@
 
 #include "engine/base/text.h"
 #include "engine/scene/world.h"
+#include "framework/core/panels/warning_panel.h"
 #include "framework/core/scenes/scene_loader.h"
 #include "framework/core/scenes/service_fade.h"
 
@@ -36,6 +37,7 @@ Routine TransitionHandlerMain::LoadAction() {
   const std::shared_ptr<SceneLoad> operation = LoadTargetOrFirstScene();
   if (!operation) {
     SceneLoader::LogMessage("First scene " + target_scene + " are not found.", true);
+    WarningPanel::ShowNoConnection(true, true);
     co_return;
   }
   while (!operation->done) {

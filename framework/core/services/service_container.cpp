@@ -2,7 +2,7 @@
 
 #include "engine/runtime.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
+#include "framework/core/controls/canvas_constructor.h"
 
 namespace Mirel::ServiceContainer {
 namespace {
@@ -17,8 +17,10 @@ struct Host {
 Object& ServiceCanvas() {
   Handle<Object>& canvas = Runtime::State<Host>().canvas;
   if (!canvas) {
-    canvas = World::Create("ServiceCanvas", gameObject());
-    canvas->Add<Canvas>().SetOrder(kCanvasOrder);
+    Canvas& made = CanvasConstructor::CreateCanvas("ServiceCanvas", CanvasSpace::Overlay);
+    made.SetOrder(kCanvasOrder);
+    made.Self().SetParentKeepingLocal(gameObject());
+    canvas = made.Self();
   }
   return *canvas;
 }

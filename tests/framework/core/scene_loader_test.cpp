@@ -1,0 +1,160 @@
+#include "engine/ui/image.h"
+#include "engine/ui/opacity.h"
+#include "framework/core/panels/warning_panel.h"
+#include "framework/core/scenes/go_to_scene_button.h"
+#include "framework/core/scenes/loadable_object.h"
+#include "framework/core/scenes/switch_back_to_scene.h"
+#include "framework/outreach/game_mode.h"
+#include "tests/framework/core/core_test.h"
+
+using namespace Mirel;
+
+namespace {
+
+using SceneLoaderTest = CoreTest;
+
+float CoverAlpha() { return ServiceFade::agent()->Self().Get<Opacity>().Alpha(); }
+
+struct Receiver : Tracked, IFadeCallbackReceiver {
+  explicit Receiver(std::string& text) : trace(text) {}
+  void OnScreenBeganToGetDark() override { trace += "dark "; }
+  void OnScreenBecameFullyVisible() override { trace += "visible "; }
+  std::string& trace;
+};
+
+// Takes a second, and then fails if it is called "broken".
+struct SlowResource : LoadableObject {
+  using LoadableObject::LoadableObject;
+  float progress() const override { return share; }
+  Routine GetInstruction() override {
+    for (; share < 1; share += Frame::Delta()) co_await Wait::NextFrame();
+    if (identifier() == "broken") throw std::runtime_error("unreadable");
+  }
+  void OnLoadFailed() override { failed = true; }
+
+  float share = 0;
+  bool failed = false;
+};
+
+TEST_F(SceneLoaderTest, CoversLoadsAndUncoversEvenInAPause) {
+  Receiver receiver(trace);
+  ServiceFade::AddReceiver(receiver);
+  ServiceFade::AddReceiver(receiver);
+  SceneLoader::OnScreenObscured().Add(owner, [&] { trace += fmt::format("covered:{} ", CoverAlpha()); });
+  float progress = 0;
+  SceneLoader::OnLoadProgressChange().Add(owner, [&](float value) { progress = value; });
+  World::SceneLoaded().Add(owner, [&](const std::string& name) {
+    trace += name + " ";
+    EXPECT_GT(progress, 0.5f) << "sounds that start with the scene would be refused";
+  });
+  Frame::SetTimeScale(0);
+
+  EXPECT_EQ(Travel("yard"), "Yard");
+  EXPECT_NEAR(Time(), 0.55f, 0.05f);
+  EXPECT_FALSE(World::Get("FadeScreen/Loading").IsOn());
+  Wait(0.6f);
+  EXPECT_EQ(trace, "dark covered:1 Yard visible ");
+  EXPECT_FALSE(World::Get("FadeScreen").IsOn());
+  EXPECT_THAT(LogLines(), testing::IsEmpty());
+}
+
+TEST_F(SceneLoaderTest, RefusesNoSceneASecondSwitchAndAUsedHandler) {
+  ExpectError("SceneLoader ► Switch to Null scene is impossible!");
+  ExpectError("There is still a transition to the scene");
+  ExpectError("cannot be reused");
+  EXPECT_FALSE(SceneLoader::SwitchToScene(Scenes::None));
+  EXPECT_FALSE(SceneLoader::SwitchToScene(""));
+  const auto first = SceneLoader::SwitchToScene("Yard", 0);
+  EXPECT_EQ(SceneLoader::SwitchToScene("Shop"), first);
+  EXPECT_EQ(Arrival(), "Yard");
+  EXPECT_FALSE(SceneLoader::ApplyTransition(first));
+}
+
+TEST_F(SceneLoaderTest, FallsBackToTheFirstSceneAndWarnsIfThatIsMissingToo) {
+  options.components.Add<WarningPanel>();
+  Restart();
+  EXPECT_EQ(Travel("Nowhere"), "Home");
+
+  ExpectError("First scene Gone are not found.");
+  MirelSettings::settings().first_scene_name = "Gone";
+  SceneLoader::SwitchToScene("Nowhere");
+  Wait(2);
+  EXPECT_TRUE(SceneLoader::IsLoadingLevel());
+  EXPECT_TRUE(WarningPanel::agent());
+}
+
+TEST_F(SceneLoaderTest, AnInterruptedFadeCallsBackAndTheNextTakesItsFullTime) {
+  ServiceFade::FadeScreen(1, 1, {owner, [&] { trace += "first "; }});
+  Wait(0.5f);
+  ServiceFade::FadeScreen(0, 1, {owner, [&] { trace += "second"; }});
+  EXPECT_EQ(trace, "first ");
+  Wait(0.5f);
+  EXPECT_NEAR(CoverAlpha(), 0.25f, 0.03f);
+  Wait(0.6f);
+  EXPECT_EQ(trace, "first second");
+  EXPECT_FALSE(ServiceFade::FadeScreen(0, 1, {owner, [&] { trace = "at once"; }}).IsRunning());
+  EXPECT_EQ(trace, "at once");
+}
+
+TEST_F(SceneLoaderTest, TheFirstTransitionLoadsWhatStartUpQueuedAndShowsTheProgress) {
+  World::LoadNow("InitScene");
+  SceneLoader::StaticAwake();
+  const auto first = std::make_shared<SlowResource>("first");
+  first->LoadOnZeroScene();
+  std::make_shared<SlowResource>("second")->LoadOnZeroScene();
+  Wait(0.4f);
+  EXPECT_EQ(first->share, 0);
+  ASSERT_TRUE(WaitUntil([&] { return first->isDone(); }));
+  EXPECT_EQ(SceneLoader::GetCurrentSceneName(), "InitScene");
+  EXPECT_NEAR(World::Get("Icing").Get<Image>().Amount(), 0.5f, 0.05f);
+  EXPECT_FLOAT_EQ(World::Get("Loading/Display").Scale().x, 1);
+  EXPECT_EQ(Arrival(), "Home");
+  EXPECT_GT(Time(), 2.4f);
+}
+
+TEST_F(SceneLoaderTest, AFailedLoadableCountsAsDone) {
+  ExpectError("SceneLoader ► Loadable runtime_error - unreadable");
+  for (const char* start : {"InitScene", "Yard"}) {
+    World::LoadNow(start);
+    const auto broken = std::make_shared<SlowResource>("broken");
+    const auto sound = std::make_shared<SlowResource>("sound");
+    broken->LoadOnZeroScene();
+    sound->LoadOnZeroScene();
+    EXPECT_EQ(Travel("Shop"), "Shop");
+    EXPECT_TRUE(broken->isDone() && broken->failed);
+    EXPECT_TRUE(sound->isDone() && !sound->failed);
+  }
+}
+
+TEST_F(SceneLoaderTest, AButtonAndTheBackKeySwitchScenes) {
+  options.components.Add<SceneManagement::GoToSceneButton>();
+  options.components.Add<SceneManagement::SwitchBackToScene>();
+  LoadScene(R"(
+- {name: Main Camera, Camera: {}}
+- {name: back, SwitchBackToScene: {sceneName: Yard}}
+- name: canvas
+  Canvas: {}
+  children:
+    - {name: door, UiRect: {size: 200}, GoToSceneButton: {safeTarget: Shop, target: MainMenu, resetGameMode: true}}
+)");
+  AnalyticsManager::SetGameMode(2);
+  Tap("door");
+  Step();
+  Tap("door");
+  EXPECT_EQ(Arrival(), "Shop");
+  EXPECT_EQ(AnalyticsManager::game_mode(), 0);
+
+  Travel("Test");
+  Tap("door");
+  EXPECT_EQ(Arrival(), "Shop") << "the clearing cover lets presses through";
+
+  Travel("Test");
+  World::Get("back").SetOn(false);
+  PressKey(Key::Escape);
+  EXPECT_FALSE(SceneLoader::IsLoadingLevel());
+  World::Get("back").SetOn(true);
+  PressKey(Key::Escape);
+  EXPECT_EQ(Arrival(), "Yard");
+}
+
+}  // namespace
