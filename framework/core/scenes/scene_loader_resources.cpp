@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "framework/core/panels/service_message.h"
 #include "framework/core/scenes/loadable.h"
 #include "framework/core/scenes/scene_loader.h"
 #include "framework/core/services/coroutine_handler.h"
@@ -17,6 +18,14 @@ Routine HandleLoadable(std::shared_ptr<ILoadable> loadable) {
     co_await loading;
   } catch (const std::exception& e) {
     Utils::LogException(e, fmt::format("{}Loadable", SceneLoaderBase::kLogTag));
+  }
+}
+
+void ShowBytes(const std::string& bytes) {
+  if (bytes.empty()) {
+    ServiceMessage::Hide(0);
+  } else {
+    ServiceMessage::Show(bytes + " Loading...", 0).SetPosition(Align::Bottom);
   }
 }
 
@@ -50,8 +59,10 @@ Routine SceneLoaderBase::LoadResourcesAction() {
       const float target = (static_cast<float>(position) + loadable->progress()) / count;
       reported += std::clamp(target - reported, -Frame::Delta(), Frame::Delta());
       ChangeLoadProgress(reported);
+      ShowBytes(loadable->GetProgressBytesString());
       co_await Wait::NextFrame();
     }
+    ShowBytes("");
     co_await Wait::EndOfFrame();
   }
   Queue().clear();

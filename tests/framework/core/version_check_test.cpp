@@ -82,7 +82,7 @@ TEST_F(VersionCheckTest, NoOtherPagePromptsAndOnlyADamagedOneLeavesTheStoredVers
       {PageOf("9.10.2"), 200, "wrong version size 6 chars.", true},
       {PageOf("9.x.4"), 200, "not a dotted number", true},
       {PageOf("9.2.4").substr(0, 60), 200, "cut off", true},
-      {PageWith(std::string(119, ' ') + ">9.2.4<"), 200, "out of reach", true},
+      {PageWith(fmt::format("{:119}>9.2.4<", "")), 200, "out of reach", true},
   };
   for (const char* error : {"not a dotted number", "cut off", "out of reach"}) ExpectError(error);
   for (const Case& each : cases) {
