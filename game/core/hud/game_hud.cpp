@@ -6,6 +6,7 @@
 #include "game/core/hud/money_controller.h"
 #include "game/core/hud/pop_up_controller.h"
 #include "game/core/hud/time_controller.h"
+#include "game/core/tutorial/finger_manager.h"
 
 GameHud& GameHud::Open(Object& controller, const Setup& setup) {
   GameHud& hud = controller.Add<GameHud>();
@@ -20,7 +21,7 @@ void GameHud::OnCreate() {
   _wallet = MoneyController::Instance();
   _timer = TimeController::Instance();
   _popUp = PopUpController::Instance();
-  _finger = Resources::LoadTemplate("FingerTutorial/Prefabs/FingerPrefab");
+  _finger = RequiredTemplate(FingerManager::kTemplatePath);
   _timer->TimeIsOverEvent.Add(*this, &GameHud::OnTimeIsOver);
 }
 

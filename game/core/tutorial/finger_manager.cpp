@@ -11,7 +11,7 @@ namespace {
 struct FingerPool {
   FingerPool() {
     Mirel::AwakeStatic::Done();
-    prefab = Resources::LoadTemplate("FingerTutorial/Prefabs/FingerPrefab");
+    prefab = Resources::LoadTemplate(FingerManager::kTemplatePath);
     if (!prefab || !prefab->Find<Finger>()) {
       throw std::runtime_error(
           R"-(Finger Manager Is Not Initialised. Call  "FingerManager.Init()" in the main thread once)-");
