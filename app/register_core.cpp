@@ -1,4 +1,7 @@
 #include "app/components.h"
+#include "game/core/camera/camera_helper.h"
+#include "game/core/camera/dont_destroyable.h"
+#include "game/core/camera/rect_transform_aligner.h"
 #include "game/core/helpers/effect_handler.h"
 #include "game/core/helpers/sprite_order_and_layer_controller.h"
 #include "game/core/hud/back_button_controller.h"
@@ -7,9 +10,14 @@
 #include "game/core/hud/money_controller.h"
 #include "game/core/hud/pop_up_controller.h"
 #include "game/core/hud/time_controller.h"
+#include "game/core/painting/painting_alpha.h"
 #include "game/core/tutorial/finger.h"
 
 void RegisterCore(Registry& registry) {
+  registry.Add<CameraHelper>();
+  registry.Add<DontDestroyable>();
+  registry.Add<PaintingAlpha>();
+  registry.Add<RectTransformAligner>();
   registry.Add<EffectHandler>();
   registry.Add<SpriteOrderAndLayerController>();
   registry.Add<Mirel_Tutorials::Finger>();

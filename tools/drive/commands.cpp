@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/robots/robot.h"
 #include "tools/drive/reports.h"
 #include "tools/drive/words.h"
 
@@ -19,7 +20,9 @@ Key ReadKey(Words& words) {
 // Each command reads its whole line before it acts, so a bad one changes nothing.
 void Act(Harness& game, const std::string& command, Words& words) {
   if (command == "wait") {
-    game.Wait(words.Seconds());
+    const float seconds = words.Seconds();
+    words.End();
+    game.Wait(seconds);
   } else if (command == "open") {
     game.Open(words.Rest());
   } else if (command == "down" || command == "move" || command == "tap") {
@@ -36,6 +39,11 @@ void Act(Harness& game, const std::string& command, Words& words) {
   } else if (command == "background" || command == "foreground") {
     words.End();
     game.SetInBackground(command == "background");
+  } else if (command == "robot") {
+    const float seconds = words.Seconds();
+    const float pace = words.AtEnd() ? Robot::kQuickPace : words.Seconds();
+    words.End();
+    Robot(game, pace).Play(seconds);
   } else if (command == "shot") {
     game.SaveShot(words.Rest());
   } else if (command == "state") {

@@ -46,7 +46,6 @@ Vec2 Words::Point() {
 float Words::Seconds() {
   const float seconds = Number();
   if (seconds < 0) throw std::invalid_argument("the seconds cannot be negative");
-  End();
   return seconds;
 }
 

@@ -14,8 +14,9 @@ class Words {
   // All that is left, which may hold spaces.
   std::string Rest();
   Vec2 Point();
-  // These three end the line.
   float Seconds();
+  bool AtEnd() const { return _rest.empty(); }
+  // These two end the line.
   int OptionalFinger();
   void End() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "framework/core/scenes/scene_loader.h"
+#include "game/core/hud/coin.h"
 #include "game/core/hud/pop_up_controller.h"
 #include "game/core/hud/time_controller.h"
 
@@ -24,6 +25,14 @@ bool IsPopupShowing() {
 std::optional<int> Stars() {
   const Handle<PopUpController> popUp = World::Find<PopUpController>();
   return popUp ? popUp->StarsAskedFor() : std::nullopt;
+}
+
+std::vector<Handle<Object>> TableCoins() {
+  std::vector<Handle<Object>> coins;
+  for (const Handle<Coin>& coin : World::All<Coin>()) {
+    if (!coin->IsClaimed()) coins.emplace_back(coin->Self());
+  }
+  return coins;
 }
 
 }  // namespace GameProbe

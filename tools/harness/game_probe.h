@@ -2,6 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/scene/object.h"
 
 // All that the tools know of the floors above the engine. Only RequestScene changes anything.
 namespace GameProbe {
@@ -15,5 +18,8 @@ float TimeLeft();
 bool IsPopupShowing();
 // What the last end-of-level pop-up was asked to show.
 std::optional<int> Stars();
+
+// The coins that wait to be tapped.
+std::vector<Handle<Object>> TableCoins();
 
 }  // namespace GameProbe

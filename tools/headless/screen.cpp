@@ -2,7 +2,7 @@
 
 #include "engine/draw/camera.h"
 #include "engine/touch/collider.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/pressable.h"
 
 namespace {
@@ -18,11 +18,7 @@ namespace Screen {
 
 Vec2 Of(Vec2 world) { return WorldToScreen() * world; }
 
-Vec2 Of(const Object& object) {
-  const Handle<Canvas> canvas = object.FindAbove<Canvas>();
-  const bool isInPixels = canvas && canvas->Space() == CanvasSpace::Overlay;
-  return isInPixels ? object.Position() : Of(object.Position());
-}
+Vec2 Of(const Object& object) { return Interface::ToScreen(object).origin; }
 
 std::optional<Rect> TouchArea(const Object& object) {
   if (const Handle<Pressable> control = object.Find<Pressable>(); control && control->IsRunning()) {

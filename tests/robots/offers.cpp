@@ -1,0 +1,20 @@
+#include "tests/robots/offers.h"
+
+#include <initializer_list>
+
+#include "engine/scene/world.h"
+#include "tests/robots/sight.h"
+
+namespace {
+
+// Paths, as World::Find takes them.
+constexpr std::initializer_list<std::string_view> kCloseButtons{};
+
+}  // namespace
+
+Handle<Object> OfferCloseButton() {
+  for (const std::string_view path : kCloseButtons) {
+    if (const Handle<Object> button = World::Find(path); Sight::IsTouchable(button)) return button;
+  }
+  return {};
+}
