@@ -2,6 +2,9 @@
 #include "game/core/camera/camera_helper.h"
 #include "game/core/camera/dont_destroyable.h"
 #include "game/core/camera/rect_transform_aligner.h"
+#include "game/core/crowd/background_mug.h"
+#include "game/core/crowd/sorter_bg_customer.h"
+#include "game/core/crowd/sorter_bg_customers_controller.h"
 #include "game/core/helpers/effect_handler.h"
 #include "game/core/helpers/sprite_order_and_layer_controller.h"
 #include "game/core/hud/back_button_controller.h"
@@ -27,4 +30,7 @@ void RegisterCore(Registry& registry) {
   registry.Add<MoneyController>();
   registry.Add<PopUpController>();
   registry.Add<TimeController>();
+  registry.Add<BackgroundMug>();
+  registry.Add<SorterBgCustomer>();
+  registry.Add<SorterBgCustomersController>();
 }

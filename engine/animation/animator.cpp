@@ -39,12 +39,22 @@ struct Animator::Playback {
 
 void Parse(const Node& node, Object* from, Animator::MachineFile& value) {
   value.machine = StateMachine::Load(node);
-  Puppet::Check(*value.machine, *from);
+  Puppet puppet;
+  puppet.Bind(*value.machine, *from);
+  for (const auto& [name, state] : value.machine->states) puppet.Check(state);
 }
 
 void Parse(const Node& node, Object* from, Animator::ClipFiles& value) {
   value.machine = StateMachine::OfClips(node);
-  Puppet::Check(*value.machine, *from);
+  Puppet puppet;
+  puppet.Bind(*value.machine, *from);
+  for (const auto& [name, state] : value.machine->states) {
+    if (puppet.IsStrangerTo(state)) {
+      value.strangers.push_back(name);
+    } else {
+      puppet.Check(state);
+    }
+  }
 }
 
 Animator::Animator() : _puppet(std::make_unique<Puppet>()) {}
@@ -58,7 +68,8 @@ void Animator::ListFields(Fields& fields) {
   fields.Optional("realTime", _realTime);
   fields.Optional("offset", _offset);
   fields.Check(_file.machine || _clips.machine, "an Animator needs `animator` or `clips`");
-  if (!_file.machine && !_play.empty()) fields.Check(HasState(_play), "there is no clip \"" + _play + "\" to play");
+  if (!_file.machine && !_play.empty())
+    fields.Check(HasState(_play), "there is no clip \"" + _play + "\" for the parts of this object");
 }
 
 // An animator file replaces the clips that a template came with.
@@ -101,7 +112,10 @@ bool Animator::Flag(std::string_view name) const {
   return Play().flags.contains(name);
 }
 
-bool Animator::HasState(std::string_view state) const { return Machine().FindState(state) != nullptr; }
+bool Animator::HasState(std::string_view state) const {
+  return Machine().FindState(state) && (_file.machine || std::ranges::count(_clips.strangers, state) == 0);
+}
+
 bool Animator::HasClip(std::string_view clip) const { return Machine().FindClip(clip) != nullptr; }
 
 void Animator::PlayState(std::string_view state) {

@@ -65,6 +65,8 @@ class Animator : public Component {
   };
   struct ClipFiles {
     std::shared_ptr<const StateMachine> machine;
+    // Clips of the library that are meant for other objects.
+    std::vector<std::string> strangers;
   };
   friend void Parse(const Node& node, Object* from, MachineFile& value);
   friend void Parse(const Node& node, Object* from, ClipFiles& value);

@@ -68,17 +68,25 @@ void Write(const Track& track, float value, Object& object, Handle<Visual> visua
 
 }  // namespace
 
-void Puppet::Check(const StateMachine& machine, Object& root) {
-  Puppet puppet;
-  puppet.Bind(machine, root);
-  for (const auto& [name, state] : machine.states) {
-    for (std::size_t i = 0; i < state.parts.size(); ++i) {
-      const Track& track = state.clip->tracks[i];
-      const Part& part = puppet._parts[state.parts[i]];
-      if (!part.object) track.source->Fail(root.Path() + " has no part \"" + track.path + "\" for the state " + name);
-      if (!Fits(track.property, part.visual)) track.source->Fail(part.object->Path() + " has no sprite to animate");
+void Puppet::Check(const StateMachine::State& state) const {
+  for (std::size_t i = 0; i < state.parts.size(); ++i) {
+    const Track& track = state.clip->tracks[i];
+    const Part& part = _parts[state.parts[i]];
+    if (!part.object) {
+      track.source->Fail(_parts[0].object->Path() + " has no part \"" + track.path + "\" for the state " + state.name);
     }
+    if (!Fits(track.property, part.visual)) track.source->Fail(part.object->Path() + " has no sprite to animate");
   }
+}
+
+bool Puppet::IsStrangerTo(const StateMachine::State& state) const {
+  bool fits = true;
+  for (std::size_t i = 0; i < state.parts.size(); ++i) {
+    const Part& part = _parts[state.parts[i]];
+    if (part.object && part.parent >= 0) return false;
+    fits = fits && part.object && Fits(state.clip->tracks[i].property, part.visual);
+  }
+  return !fits;
 }
 
 void Puppet::Bind(const StateMachine& machine, Object& root) {

@@ -12,11 +12,12 @@ class Visual;
 // under another parent it is left alone, with all below it, and so is one that has been destroyed.
 class Puppet {
  public:
-  // Fails the clip's file unless the tree has all that the machine's states animate.
-  static void Check(const StateMachine& machine, Object& root);
-
   // Looks up the parts that it does not have yet.
   void Bind(const StateMachine& machine, Object& root);
+  // Fails the clip's file unless the tree has all that the state animates.
+  void Check(const StateMachine::State& state) const;
+  // The state's clip does not fit the tree, and none of the parts that it names below the top is there.
+  bool IsStrangerTo(const StateMachine::State& state) const;
 
   // The next poses of this state can be blended with the pose of this moment.
   void Remember(const StateMachine::State& state);
