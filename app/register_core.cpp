@@ -13,6 +13,9 @@
 #include "game/core/hud/money_controller.h"
 #include "game/core/hud/pop_up_controller.h"
 #include "game/core/hud/time_controller.h"
+#include "game/core/jukebox/jukebox_buttons_controller.h"
+#include "game/core/jukebox/jukebox_controller.h"
+#include "game/core/jukebox/jukebox_scroll.h"
 #include "game/core/painting/painting_alpha.h"
 #include "game/core/tutorial/finger.h"
 
@@ -27,6 +30,9 @@ void RegisterCore(Registry& registry) {
   registry.Add<BackButtonController>();
   registry.Add<Coin>();
   registry.Add<HelperController>();
+  registry.Add<JukeboxButtonsController>();
+  registry.Add<JukeboxController>();
+  registry.Add<JukeboxScroll>();
   registry.Add<MoneyController>();
   registry.Add<PopUpController>();
   registry.Add<TimeController>();
