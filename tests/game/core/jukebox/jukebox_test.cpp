@@ -85,7 +85,7 @@ TEST_F(JukeboxTest, TheSecondLineIsSpokenOnlyToAChildWhoStays) {
   Enter("Jukebox");
   Open("Quiet");
   Wait(5);
-  EXPECT_THAT(Sounds(), AllOf(Contains("zb-11"), Not(Contains("zb-12"))));
+  EXPECT_THAT(Sounds(), testing::AllOf(Contains("zb-11"), Not(Contains("zb-12"))));
   Open("Jukebox");
   Wait(5);
   EXPECT_THAT(Sounds(), Contains("zb-12"));
