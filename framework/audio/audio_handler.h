@@ -11,7 +11,7 @@ namespace Mirel::Audio {
 
 // A request to play clips one after the other. Nothing sounds until Start:
 //
-//   AudioController::Play({"hello", "||0.5", "goodbye"}).LikeVoice().Volume(0.8f).Start();
+//   AudioController::Play({"zb-11", "||0.5", "zb-12"}).LikeVoice().Volume(0.8f).Start();
 class [[nodiscard]] AudioHandler {
  public:
   explicit AudioHandler(std::vector<SoundRef> clips = {}) : _clips(std::move(clips)) {}
