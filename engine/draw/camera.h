@@ -25,6 +25,7 @@ class Camera : public Component {
   void ListFields(Fields& fields) override;
 
  private:
+  bool RunsEarly() const override { return true; }
   void OnSwitchedOn() override;
   void OnSwitchedOff() override;
 

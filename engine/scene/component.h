@@ -71,6 +71,9 @@ class Component : public Owner {
   friend class Lifecycle;
   friend class Object;
 
+  // It runs before the creation steps of the tree that it comes with, because those may already ask for it.
+  virtual bool RunsEarly() const { return false; }
+
   // Every frame while it runs: OnUpdate before the tweens, OnLateUpdate after routines and animation.
   // A component that does not override one drops out of that list at the first call.
   virtual void OnUpdate() { _updates = false; }

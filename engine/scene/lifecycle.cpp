@@ -7,11 +7,13 @@
 Lifecycle& Lifecycle::Current() { return Runtime::State<Lifecycle>(); }
 
 void Lifecycle::Create(const List& components) {
-  for (const Handle<Component>& handle : components) {
-    Component& component = *handle;
-    if (std::exchange(component._created, true)) continue;
-    Guarded(component, [&] { component.OnCreate(); });
-    Refresh(component);
+  for (const bool early : {true, false}) {
+    for (const Handle<Component>& handle : components) {
+      Component& component = *handle;
+      if (component.RunsEarly() != early || std::exchange(component._created, true)) continue;
+      Guarded(component, [&] { component.OnCreate(); });
+      Refresh(component);
+    }
   }
 }
 

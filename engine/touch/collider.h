@@ -37,6 +37,7 @@ class Collider : public Component {
   Rect SpriteBounds() const;
 
  private:
+  bool RunsEarly() const override { return true; }
   void OnSwitchedOn() override;
   void OnSwitchedOff() override;
 
