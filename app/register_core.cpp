@@ -16,7 +16,12 @@
 #include "game/core/jukebox/jukebox_buttons_controller.h"
 #include "game/core/jukebox/jukebox_controller.h"
 #include "game/core/jukebox/jukebox_scroll.h"
+#include "game/core/map/level_selection_controller.h"
+#include "game/core/map/location.h"
+#include "game/core/map/star.h"
+#include "game/core/menu/main_menu_scene_controller.h"
 #include "game/core/painting/painting_alpha.h"
+#include "game/core/scene/camera_width_keeper.h"
 #include "game/core/tutorial/finger.h"
 
 void RegisterCore(Registry& registry) {
@@ -27,6 +32,11 @@ void RegisterCore(Registry& registry) {
   registry.Add<EffectHandler>();
   registry.Add<SpriteOrderAndLayerController>();
   registry.Add<Mirel_Tutorials::Finger>();
+  registry.Add<CameraWidthKeeper>();
+  registry.Add<LevelSelectionController>();
+  registry.Add<Location>();
+  registry.Add<MainMenuSceneController>();
+  registry.Add<Star>();
   registry.Add<BackButtonController>();
   registry.Add<Coin>();
   registry.Add<HelperController>();

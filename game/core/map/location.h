@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/core/progress/game_id.h"
+
+class Star;
+
+// A place on the map: its logo, grey until it opens, and a star for each of its games.
+// See the template core/map/location for the children that it needs.
+class Location : public Component {
+ public:
+  // Shows the stored progress of that location.
+  void Load(LocationType location);
+  void LoadLogo(bool isOpen);
+
+  Star& GetStar(GameType gameType) const;
+};

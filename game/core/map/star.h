@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/draw/picture.h"
+#include "engine/scene/component.h"
+
+// One game on the map: dim, bright and still, or bright and bouncing. Only a bright one can be tapped.
+// Fields: `activeSprite`, `inActiveSprite`, and the objects `doneMark` and `nextMark`, which shows while it bounces.
+class Star : public Component {
+ public:
+  void SetActive(bool isActive);
+  void SetFinished(bool isFinished);
+
+  void StartBounce();
+  // It comes to rest at the end of the bounce that is under way.
+  void StopBounce() { _isInStopBounceQueue = true; }
+
+  // Answers a tap.
+  void Punch();
+
+  void ListFields(Fields& fields) override;
+
+ private:
+  PictureRef _activeSprite;
+  PictureRef _inActiveSprite;
+  Handle<Object> _doneMark;
+  Handle<Object> _nextMark;
+
+  Sequence _bounce;
+  bool _isInStopBounceQueue = false;
+};

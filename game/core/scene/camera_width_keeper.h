@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// Zooms its object's Camera out on a screen that is too narrow to show `width` world units. Fields: `width`.
+class CameraWidthKeeper : public Component {
+ public:
+  void ListFields(Fields& fields) override;
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  float _width = 0;
+  float _leastSize = 0;
+};
