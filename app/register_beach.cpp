@@ -1,4 +1,3 @@
 #include "app/components.h"
 
-void RegisterBeach([[maybe_unused]] Registry& registry) {
-}
+void RegisterBeach([[maybe_unused]] Registry& registry) {}

@@ -1,4 +1,3 @@
 #include "app/components.h"
 
-void RegisterCircus([[maybe_unused]] Registry& registry) {
-}
+void RegisterCircus([[maybe_unused]] Registry& registry) {}

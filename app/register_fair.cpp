@@ -1,4 +1,3 @@
 #include "app/components.h"
 
-void RegisterFair([[maybe_unused]] Registry& registry) {
-}
+void RegisterFair([[maybe_unused]] Registry& registry) {}

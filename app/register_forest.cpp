@@ -1,4 +1,3 @@
 #include "app/components.h"
 
-void RegisterForest([[maybe_unused]] Registry& registry) {
-}
+void RegisterForest([[maybe_unused]] Registry& registry) {}

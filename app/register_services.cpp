@@ -1,4 +1,3 @@
 #include "app/components.h"
 
-void RegisterServices([[maybe_unused]] Registry& registry) {
-}
+void RegisterServices([[maybe_unused]] Registry& registry) {}
