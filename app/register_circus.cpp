@@ -1,3 +1,4 @@
 #include "app/components.h"
+#include "game/circus/circus_baloon_fan_element.h"
 
-void RegisterCircus([[maybe_unused]] Registry& registry) {}
+void RegisterCircus(Registry& registry) { registry.Add<CircusBaloonFanElement>(); }
