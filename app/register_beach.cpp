@@ -1,3 +1,4 @@
 #include "app/components.h"
+#include "game/beach/dolphins_controller.h"
 
-void RegisterBeach([[maybe_unused]] Registry& registry) {}
+void RegisterBeach(Registry& registry) { registry.Add<DolphinsController>(); }
