@@ -1,5 +1,12 @@
 #include "app/components.h"
 #include "game/cafe/cafe_setting.h"
+#include "game/cafe/feeding/animal_feeding_behavior.h"
+#include "game/cafe/feeding/clients_feeding_controller.h"
+#include "game/cafe/feeding/feeding_clients_spawner.h"
+#include "game/cafe/feeding/feeding_machine.h"
+#include "game/cafe/feeding/feeding_product.h"
+#include "game/cafe/feeding/feeding_wish.h"
+#include "game/cafe/feeding/salver.h"
 #include "game/cafe/go_to_scene_button_extention.h"
 #include "game/cafe/pizza/cafe_sorter_controller.h"
 #include "game/cafe/pizza/cafe_sorter_spawner.h"
@@ -25,4 +32,11 @@ void RegisterCafe(Registry& registry) {
   registry.Add<Fendrel::Controllers::KitchenHints>();
   registry.Add<Fendrel::Controllers::PizzaMenu>();
   registry.Add<MaskCamera>();
+  registry.Add<Fendrel::Controllers::ClientsFeedingController>();
+  registry.Add<Fendrel::Objects::AnimalFeedingBehavior>();
+  registry.Add<Fendrel::Objects::FeedingMachine>();
+  registry.Add<Fendrel::Objects::FeedingProduct>();
+  registry.Add<Fendrel::Objects::FeedingWish>();
+  registry.Add<Fendrel::Objects::Salver>();
+  registry.Add<Fendrel::Spawners::FeedingClientsSpawner>();
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/object.h"
+#include "game/cafe/feeding/course.h"
+
+class Animator;
+class Particles;
+
+namespace Fendrel::Objects {
+
+class FeedingWish;
+class Salver;
+
+// What a seated guest does with the tray. A right product pays two coins and the first wrong one pays one; a second
+// wrong one goes into the bin.
+class FeedingMeal : public Owner {
+ public:
+  struct Table {
+    Handle<Animator> character;
+    Handle<Particles> hearts;
+    Handle<FeedingWish> wish;
+    Handle<Salver> salver;
+    Handle<Object> coinPlace;
+    Handle<Object> trash;
+    bool onLeftChair = false;
+  };
+
+  void Begin(const Table& table, Action finished);
+
+ private:
+  void Take(Course course);
+  void Judge(Course course, bool right);
+  void Consume(Course course);
+  void Pay(int coins);
+  void Rejoice();
+  void ThrowAway();
+  float Act(std::string_view trigger, std::string_view clip);
+
+  Table _table;
+  Action _finished;
+  int _mistakes = 0;
+};
+
+// One of two giggles.
+void PlayLaugh();
+void StopLaugh();
+
+}  // namespace Fendrel::Objects

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+namespace Fendrel::Objects {
+
+// The points that a visit passes, for one of the table's two chairs.
+struct FeedingSeat {
+  static FeedingSeat Of(bool left);
+
+  bool isLeft = false;
+  // The turn on the way round the table to the counter.
+  Vec2 middle{};
+  Vec2 beforeChair{};
+  Vec2 onChair{};
+  Vec2 salver{};
+  Vec2 exit{};
+};
+
+}  // namespace Fendrel::Objects
