@@ -5,6 +5,7 @@
 #include "game/core/crowd/background_mug.h"
 #include "game/core/crowd/sorter_bg_customer.h"
 #include "game/core/crowd/sorter_bg_customers_controller.h"
+#include "game/core/customers/thought_cloud.h"
 #include "game/core/helpers/effect_handler.h"
 #include "game/core/helpers/sprite_order_and_layer_controller.h"
 #include "game/core/hud/back_button_controller.h"
@@ -30,6 +31,7 @@ void RegisterCore(Registry& registry) {
   registry.Add<PaintingAlpha>();
   registry.Add<RectTransformAligner>();
   registry.Add<EffectHandler>();
+  registry.Add<ThoughtCloud>();
   registry.Add<SpriteOrderAndLayerController>();
   registry.Add<Mirel_Tutorials::Finger>();
   registry.Add<CameraWidthKeeper>();
