@@ -32,6 +32,7 @@ void RegisterCafe(Registry& registry) {
   registry.Add<Fendrel::Controllers::KitchenHints>();
   registry.Add<Fendrel::Controllers::PizzaMenu>();
   registry.Add<MaskCamera>();
+
   registry.Add<Fendrel::Controllers::ClientsFeedingController>();
   registry.Add<Fendrel::Objects::AnimalFeedingBehavior>();
   registry.Add<Fendrel::Objects::FeedingMachine>();

@@ -178,8 +178,7 @@ void ClientsFeedingController::HandSalverOver() {
 void ClientsFeedingController::OnPatienceLost() {
   SetState(State::NONE);
   for (Machine* machine : Machines()) machine->Reset();
-  _salver->Empty(Course::Dessert);
-  _salver->Empty(Course::Coffee);
+  _salver->ReturnToCounter();
   EndVisit();
   After(0.5f, Clock::Real, [this] {
     for (Machine* machine : Machines()) machine->Sink();

@@ -1,0 +1,188 @@
+#include "game/core/hud/time_controller.h"
+#include "game/core/progress/coins_controller.h"
+#include "game/core/progress/data_controller.h"
+#include "tests/robots/journey.h"
+#include "tests/robots/robot.h"
+#include "tests/support/game_test.h"
+
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+class CafeFeeding : public GameTest {
+ protected:
+  static std::vector<Handle<Object>> Touchable(std::string_view parent) {
+    std::vector<Handle<Object>> children = World::Get(parent).Children();
+    std::erase_if(children, [](const Handle<Object>& each) { return !Sight::IsTouchable(each); });
+    return children;
+  }
+  static std::vector<Handle<Object>> Menu(const std::string& course) { return Touchable(course + "_menu_list"); }
+  static std::vector<Handle<Object>> Fingers() { return Sight::AllShown(Sight::Named("FingerPrefab")); }
+
+  static bool IsWished(const Object& icon) {
+    const std::string course = Text::Split(icon.Name(), '_').front();
+    return Sight::IsShown(World::Find(course + "_container/" + icon.Name()));
+  }
+  static Object& Icon(const std::string& course, bool right) {
+    for (const Handle<Object>& icon : Menu(course)) {
+      if (IsWished(*icon) == right) return *icon;
+    }
+    throw std::runtime_error("no such icon of " + course);
+  }
+  static float Patience() { return World::Get("client_holder").Child(0).Child("patience_bar/progress").Scale().x; }
+
+  void AwaitMenu(const std::string& course) {
+    ASSERT_TRUE(WaitUntil([&] { return Menu(course).size() == 4; }));
+  }
+  void Make(const std::string& course, bool right) {
+    AwaitMenu(course);
+    Tap(Icon(course, right));
+    ASSERT_TRUE(WaitUntil([] { return !Touchable("available_orders").empty(); }, 2));
+  }
+  void Serve(const std::string& course, bool right) {
+    Make(course, right);
+    Tap(*Touchable("available_orders").at(0));
+  }
+  void AwaitNextGuest() {
+    ASSERT_TRUE(WaitUntil([] { return !Touchable("clients_pool").empty(); }, 50));
+  }
+};
+
+TEST_F(CafeFeeding, AChildOfEitherAgeEarnsThreeStarsAndOpensTheNextGame) {
+  for (const Age age : {Age::AGE_TWO_PLUS, Age::AGE_FIVE_PLUS}) {
+    options.seed = 1 + static_cast<int>(age);
+    StartWithPreferences("{}");
+    ASSERT_TRUE(Journey::ChooseAge(*this, age));
+    ASSERT_TRUE(Journey::Enter(*this, "CafeFeeding"));
+    ASSERT_TRUE(Robot(*this, Robot::kChildsPace).Play(120));
+    EXPECT_EQ(GameProbe::Stars(), 3);
+    EXPECT_EQ(CoinsController::GetCoins(), 12);
+    EXPECT_TRUE(DataController::GetLocationInfo(LocationType::LOCATION_BEACH).IsGameTypeOpen(GameType::GAME_SORTER));
+  }
+}
+
+TEST_F(CafeFeeding, AGuestPaysForWhatIsRightAndForOneMistake) {
+  const struct {
+    bool dessert, coffee;
+    int coins;
+    const char* line;
+  } cases[] = {
+      {true, true, 4, "zb-24"}, {true, false, 3, "zb-25"}, {false, true, 3, "zb-25"}, {false, false, 1, "zb-26"}};
+
+  for (const auto& each : cases) {
+    Open("CafeFeeding");
+    const int before = CoinsController::GetCoins();
+    Serve("coffee", each.coffee);
+    AwaitMenu("dessert");
+    EXPECT_THAT(Menu("coffee"), IsEmpty());
+    TakeEvents();
+    Serve("dessert", each.dessert);
+    AwaitNextGuest();
+    EXPECT_EQ(CoinsController::GetCoins() - before, each.coins);
+    EXPECT_THAT(Sounds(), Contains(each.line));
+  }
+}
+
+TEST_F(CafeFeeding, TheRightIconsChangePlacesFromGuestToGuest) {
+  Open("CafeFeeding");
+  const auto place = [](const std::string& course) { return glm::sign(Icon(course, true).LocalPosition()); };
+  const Vec2 places[] = {{1, 1}, {-1, -1}, {1, -1}};
+  for (int guest = 0; guest < 3; ++guest) {
+    AwaitMenu("dessert");
+    EXPECT_EQ(place("dessert"), places[guest]);
+    EXPECT_EQ(place("coffee"), places[2 - guest]);
+    Serve("dessert", true);
+    Serve("coffee", true);
+  }
+}
+
+TEST_F(CafeFeeding, FingersPointAtTheOrderAfterThreeIdleSeconds) {
+  Open("CafeFeeding");
+  AwaitMenu("dessert");
+  Wait(2.8f);
+  EXPECT_THAT(Fingers(), IsEmpty());
+  Wait(0.6f);
+  ASSERT_EQ(Fingers().size(), 2);
+  for (const char* course : {"dessert", "coffee"}) {
+    EXPECT_TRUE(std::ranges::any_of(Fingers(), [&](const Handle<Object>& finger) {
+      return glm::distance(finger->Position(), Icon(course, true).Position()) < 0.1f;
+    }));
+  }
+  Make("dessert", true);
+  EXPECT_THAT(Fingers(), IsEmpty());
+  Wait(3.4f);
+  EXPECT_EQ(Fingers().size(), 1);
+}
+
+TEST_F(CafeFeeding, WithoutATouchTheRoundStillEndsWithAStarForEachVisit) {
+  Open("CafeFeeding");
+  ASSERT_TRUE(WaitUntil(GameProbe::IsPopupShowing, 150));
+  EXPECT_EQ(GameProbe::Stars(), std::ranges::count(Sounds(), "zb-27"));
+  EXPECT_GE(GameProbe::Stars(), 2);
+  EXPECT_EQ(CoinsController::GetCoins(), 0);
+}
+
+// A coin reaches the wallet just as the guest hops off the chair.
+TEST_F(CafeFeeding, AVisitThatOutlastsTheTimeIsPlayedOutAndCounts) {
+  Open("CafeFeeding");
+  AwaitMenu("dessert");
+  TimeController::Instance().SetLeftTime(0.1f);
+  Serve("dessert", true);
+  Serve("coffee", true);
+  ASSERT_TRUE(WaitUntil(GameProbe::IsPopupShowing));
+  EXPECT_EQ(GameProbe::Stars(), 1);
+  Wait(3);
+  EXPECT_EQ(CoinsController::GetCoins(), 4);
+  EXPECT_THAT(Touchable("clients_pool"), IsEmpty());
+}
+
+TEST_F(CafeFeeding, AGuestWhoGivesUpLeavesNothingBehindForTheNext) {
+  for (const bool lastMoment : {false, true}) {
+    Open("CafeFeeding");
+    Serve("dessert", true);
+    AwaitMenu("coffee");
+    // The drink is either left pulsing, or still being made.
+    if (lastMoment) WaitUntil([] { return Patience() < 0.05f; }, 45);
+    Tap(Icon("coffee", true));
+    AwaitNextGuest();
+
+    AwaitMenu("dessert");
+    EXPECT_FALSE(Sight::IsShown(World::Find("coffee_machine/light")));
+    EXPECT_FALSE(Sight::FirstShown(Sight::Named("dessert_holder")));
+    for (const Handle<Object>& product : World::Get("available_orders").Children()) {
+      EXPECT_FALSE(product->IsOn() || product->Get<Collider>().IsEnabled() || Tweens::AnyOn(*product))
+          << product->Name();
+    }
+    const int before = CoinsController::GetCoins();
+    Serve("coffee", true);
+    Serve("dessert", true);
+    AwaitNextGuest();
+    EXPECT_EQ(CoinsController::GetCoins() - before, 4);
+  }
+}
+
+TEST_F(CafeFeeding, HammeringLeavesItFinishable) {
+  Open("CafeFeeding");
+  Dice dice(7);
+  while (Time() < 55 && !GameProbe::IsPopupShowing()) Tap(Vec2(dice.Float(0, 1280), dice.Float(0, 580)));
+  ASSERT_TRUE(Robot(*this).Play(120));
+  EXPECT_EQ(GameProbe::Stars(), 3);
+}
+
+TEST_F(CafeFeeding, BackAtAnyMomentLeavesACleanStart) {
+  for (float moment = 0.5f; moment < 30; moment += 3.1f) {
+    Open("CafeFeeding");
+    Robot(*this).Play(moment);
+    Tap("BackButton");
+    ASSERT_TRUE(WaitUntil([this] { return SceneName() == "LevelSelection"; }, 5)) << moment;
+    EXPECT_THAT(Fingers(), IsEmpty());
+  }
+  Open("CafeFeeding");
+  const int before = CoinsController::GetCoins();
+  ASSERT_TRUE(Robot(*this).Play(120));
+  EXPECT_EQ(GameProbe::Stars(), 3);
+  EXPECT_EQ(CoinsController::GetCoins() - before, 12);
+}
+
+}  // namespace
