@@ -16,9 +16,10 @@ void Bring(Robot& robot, Handle<Object> thing, Handle<Object> target) {
   }
 }
 
-// The container of the first icon that is left on the menu.
+// The container of the first icon on the menu that is not already shrinking away.
 Handle<Object> WantedContainer() {
-  const Handle<Object> icon = Sight::FirstShown([](const Object& each) { return bool(each.FindChild("plate")); });
+  const Handle<Object> icon =
+      Sight::FirstShown([](const Object& each) { return each.FindChild("plate") && !Tweens::AnyOn(each); });
   if (!icon) return {};
   return Sight::FirstTouchable(Sight::Named(icon->Parent()->Name()));
 }

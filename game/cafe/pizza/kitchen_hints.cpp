@@ -101,6 +101,7 @@ void KitchenHints::SayRight() {
 }
 
 void KitchenHints::SayWrong(bool alreadyUsed) {
+  TutorialController::Instance().StopScaling();
   for (const char* line : {kTapTopping, kDragTopping, alreadyUsed ? kNotNeeded : kAlreadyAdded}) Audio().Stop(line);
   Audio().PlayIfNotPlaying(alreadyUsed ? kAlreadyAdded : kNotNeeded);
 }
