@@ -79,6 +79,8 @@ void Robot::KeepPace() {
 
 void Robot::PressAt(Vec2 point) {
   KeepPace();
+  // A press that was fed in now would land after the play has ended.
+  if (_isOver()) throw Interruption();
   _nextTouch = _game.Time() + _pace - kSlack;
   InputFeed::TouchDown(0, _finger = point);
   Step();

@@ -5,6 +5,7 @@
 #include "game/core/hud/pop_up_controller.h"
 #include "game/core/hud/time_controller.h"
 #include "game/core/progress/coins_controller.h"
+#include "game/core/progress/data_controller.h"
 #include "tests/robots/journey.h"
 #include "tests/robots/robot.h"
 #include "tests/support/game_test.h"
@@ -98,7 +99,7 @@ TEST_P(PizzaTest, AChildServesThreePizzasInTimeAndOpensTheNextGame) {
   ASSERT_TRUE(child.Play(30));
   EXPECT_EQ(GameProbe::Stars(), 3);
   EXPECT_EQ(CoinsController::GetCoins(), 6);
-  EXPECT_TRUE(Journey::Enter(*this, "CafeFind"));
+  EXPECT_TRUE(DataController::GetLocationInfo(LocationType::LOCATION_BEACH).IsGameTypeOpen(GameType::GAME_FEEDER));
 }
 
 TEST_P(PizzaTest, TimeOverLetsThePizzaBeFinishedAndTheNextGameStartsClean) {
