@@ -13,6 +13,7 @@
 #include "game/core/progress/unlock_chain.h"
 #include "game/core/scene/prototype_helpers.h"
 #include "game/core/sound/audio_player.h"
+#include "services/ads/ads_manager.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ void PopUpController::ShowPopUpMenu(int starsCount, int moneycount) {
   _phase = Phase::Opening;
   _starsAskedFor = starsCount;
   State() = {.isShowing = true, .times = State().times + 1, .rateMeShownOnLast = false};
+  Mirel::AdsManager::HideSmallBanner();
   RecordProgress();
   AudioPlayer::Instance().Play("pobeda", 1);
   TimeController::Instance().SetLeftTime(0);
