@@ -81,6 +81,8 @@ Tween BackButtonController::Fade(float alpha) {
 }
 
 void BackButtonController::OnPressBack() {
+  // The cover takes the touches only from the frame after a scene was asked for.
+  if (Mirel::SceneLoader::IsLoadingLevel()) return;
   AudioPlayer::Instance().Play("knopka");
   const bool onMap = PrototypeHelpers::GetCurrentScene() == Scenes::LevelSelection;
   Mirel::SceneLoader::SwitchToScene(onMap ? Scenes::MainMenu : Scenes::LevelSelection);

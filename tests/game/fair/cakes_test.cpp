@@ -180,8 +180,11 @@ TEST_P(CakesTest, BackWorksAtAnyMomentAndTheNextGameStartsClean) {
     Robot(*this).Play(seconds);
     GoBackAndEnterAgain();
   }
+  // In the very frame in which the kitchen is asked for, it is too late.
+  ASSERT_TRUE(WaitUntil(GameProbe::IsLoading));
+  Tap("BackButton");
+  ASSERT_TRUE(WaitForScene("FairCooking"));
   // Just before the counter would open.
-  GoWithLightCakeTo(Mirel::Scenes::FairCooking);
   CookUntil(STATE_ALL_DONE);
   Wait(2.7f);
   GoBackAndEnterAgain();
