@@ -6,8 +6,8 @@
 #include "engine/scene/object.h"
 
 // The thought cloud that shows a seated customer's order.
-// Fields: `cloud`, whose children are the main, middle and small puffs; `food`, whose children are the icons, each named
-// after its food; `spacing`, from one shown icon to the next.
+// Fields: `cloud`, whose children are the main, middle and small puffs; `food`, whose children are the icons, each
+// named after its food; `spacing`, from one shown icon to the next.
 class OrderCloud : public Component {
  public:
   // The foods that it can show.

@@ -4,8 +4,8 @@
 
 #include "engine/scene/object.h"
 
-// A chair, and the start point from which its guest comes. A chair's name says whether it is taken, and on which side of
-// its table it stands; a start point's name says on which side of the screen it lies.
+// A chair, and the start point from which its guest comes. A chair's name says whether it is taken, and on which side
+// of its table it stands; a start point's name says on which side of the screen it lies.
 class Seat {
  public:
   Seat() = default;

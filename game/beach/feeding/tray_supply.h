@@ -11,7 +11,8 @@
 template <NamedEnum T>
 class TraySupply {
  public:
-  // The first tray stands where the example does. Further ones come from `outTrayPos`; dropped ones go to `resetTrayPos`.
+  // The first tray stands where the example does. Further ones come from `outTrayPos`; dropped ones go to
+  // `resetTrayPos`.
   TraySupply(Object& trayExample, Vec2 outTrayPos, Vec2 resetTrayPos)
       : _traysPool(trayExample, kTrayCount, false), _outTrayPos(outTrayPos), _resetTrayPos(resetTrayPos) {
     LendTray();
