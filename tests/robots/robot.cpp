@@ -10,6 +10,8 @@
 
 namespace {
 
+// Looking over the screen costs far more than a frame of the game.
+constexpr float kGlanceSeconds = 0.15f;
 constexpr int kRubbingRows = 8;
 constexpr float kRubbingStrokeSeconds = 0.3f;
 // Half a frame, so that a sum of frames never just misses a time.
@@ -53,6 +55,7 @@ bool Robot::PlayUntil(const std::function<bool()>& done, float seconds) {
     try {
       Step();
       TakeTurn();
+      _nextTouch = std::max(_nextTouch, _game.Time() + kGlanceSeconds);
     } catch (const Interruption&) {
     }
   }
