@@ -1,0 +1,219 @@
+#include <algorithm>
+
+#include "game/core/hud/money_controller.h"
+#include "game/core/progress/coins_controller.h"
+#include "game/forest/picnic/forest_counter.h"
+#include "game/forest/picnic/forest_feeding_customer.h"
+#include "game/forest/picnic/forest_feeding_item.h"
+#include "tests/robots/journey.h"
+#include "tests/robots/robot.h"
+#include "tests/support/game_test.h"
+
+namespace {
+
+using enum CustomerForestState;
+using testing::Contains;
+using testing::Not;
+
+constexpr char kScene[] = "ForestFeeding";
+constexpr float kPatienceSeconds = 20.3f;
+
+class PicnicTest : public GameTest {
+ protected:
+  void Begin(Age age) {
+    StartWithPreferences(fmt::format(R"({{"age_rating": {}}})", static_cast<int>(age)));
+    Open(kScene);
+  }
+
+  static Handle<ForestFeedingCustomer> Customer(CustomerForestState state) {
+    for (const auto& customer : World::All<ForestFeedingCustomer>()) {
+      if (customer->Is(state)) return customer;
+    }
+    return {};
+  }
+
+  ForestFeedingCustomer& AwaitOrder() {
+    EXPECT_TRUE(WaitUntil([] { return bool(Customer(STATE_WAITING_ORDER)); }));
+    return *Customer(STATE_WAITING_ORDER);
+  }
+
+  static Object& WishOf(const ForestFeedingCustomer& customer, std::string_view container) {
+    const auto icons = customer.Root().Child("helper_cloud").Descendants();
+    return **std::ranges::find_if(icons, [&](auto icon) { return icon->IsOn() && icon->Parent()->Name() == container; });
+  }
+
+  // Taps a burger and a thermos, each the wished one or another, and waits for both to land.
+  void FillTray(const ForestFeedingCustomer& customer, bool rightFood = true, bool rightDrink = true) {
+    const std::string food = WishOf(customer, "food_container").Name();
+    const std::string drink = WishOf(customer, "drink_container").Name();
+    for (const char* button : {"MeatBurger", "GreenBurger", "Panini", "SausageBurger"}) {
+      if ((Text::Lower(button) == food) == rightFood) Tap(button);
+    }
+    for (const std::string fruit : {"apple", "orange", "kiwi"}) {
+      if (drink.starts_with(fruit) == rightDrink) Tap(fruit + "_thermos");
+    }
+    EXPECT_TRUE(WaitUntil([] { return Tray().IsAllFoodOnTray(); }, 3));
+  }
+
+  static ForestFeedingTray& Tray() { return *World::Find<ForestCounter>()->CurrentTray(); }
+  static Vec2 TrayPoint() { return Screen::Middle(World::Get("tray_pool")); }
+  static int ItemsShown() {
+    return std::ranges::count_if(World::All<ForestFeedingItem>(), [](auto item) { return item->Self().IsActive(); });
+  }
+  static bool IsFingerShown() { return bool(Sight::FirstShown(Sight::Showing("props/art/finger/hand"))); }
+};
+
+TEST_F(PicnicTest, AChildEarnsThreeStarsAtBothAgesAndTheNextGameOpens) {
+  StartWithPreferences(Journey::UnlockedUpTo(kScene));
+  for (const Age age : {Age::AGE_TWO_PLUS, Age::AGE_FIVE_PLUS}) {
+    if (age == Age::AGE_FIVE_PLUS) Open("MainMenu");
+    ASSERT_TRUE(Journey::ChooseAge(*this, age));
+    ASSERT_TRUE(Journey::Enter(*this, kScene));
+    const int coinsBefore = COINS;
+    TakeEvents();
+    ASSERT_TRUE(Robot(*this, Robot::kChildsPace).Play(120));
+    const int meals = std::ranges::count(Sounds(), "Smex 1");
+    EXPECT_GE(meals, 5);
+    EXPECT_EQ(COINS - coinsBefore, 2 * meals);
+    EXPECT_EQ(GameProbe::Stars(), 3);
+  }
+  EXPECT_TRUE(Journey::Enter(*this, "NEXTGAME"));
+}
+
+TEST_F(PicnicTest, AMealIsMarkedAndPaidItemByItem) {
+  for (const auto [food, drink] : {std::pair{true, false}, {false, true}, {false, false}}) {
+    Begin(Age::AGE_TWO_PLUS);
+    ForestFeedingCustomer& customer = AwaitOrder();
+    FillTray(customer, food, drink);
+    EXPECT_EQ(ItemsShown(), 2) << "one of each kind, however many are tapped";
+    Tap(TrayPoint());
+    Wait(4.5f);
+    EXPECT_EQ(WishOf(customer, "food_container").Child(food ? "marks/success_mark" : "marks/fail_mark").Scale().x, 1);
+    EXPECT_EQ(WishOf(customer, "drink_container").Child(drink ? "marks/success_mark" : "marks/fail_mark").Scale().x, 1);
+    EXPECT_TRUE(Customer(STATE_WAITING_ORDER)) << "the next one comes while this one eats";
+    ASSERT_TRUE(WaitUntil([&] { return customer.Is(STATE_CUSTOMER_IS_READY_TO_START); }));
+    EXPECT_EQ(COINS, food + drink);
+    EXPECT_THAT(Sounds(), Not(Contains("zb-27")));
+  }
+}
+
+TEST_F(PicnicTest, WithoutInputItHintsAndEndsWithOneStar) {
+  Begin(Age::AGE_TWO_PLUS);
+  AwaitOrder();
+  Wait(4.8f);
+  EXPECT_FALSE(IsFingerShown());
+  Wait(0.8f);
+  EXPECT_TRUE(IsFingerShown());
+  ASSERT_TRUE(WaitUntil([this] { return SceneName() == "LevelSelection"; }, 100));
+  EXPECT_THAT(Sounds(), Contains("zb-27"));
+  EXPECT_EQ(GameProbe::Stars(), 1);
+  EXPECT_EQ(COINS, 0);
+}
+
+TEST_F(PicnicTest, ACustomerWhoRefusedATrayWhileWalkingInCanStillBeServed) {
+  Begin(Age::AGE_FIVE_PLUS);
+  ForestFeedingCustomer& first = AwaitOrder();
+  FillTray(first);
+  Drag(TrayPoint(), Screen::Middle(first.Root()));
+  FillTray(first);
+  Down(TrayPoint());
+  ASSERT_TRUE(WaitUntil([] { return bool(Customer(NONE)); }));
+  ForestFeedingCustomer& second = *Customer(NONE);
+  ASSERT_TRUE(WaitUntil([&] { return std::abs(second.Root().Position().x) < 4; }));
+  Slide(Screen::Middle(second.Root()), 0.1f);
+  Up();
+  EXPECT_TRUE(Tray().IsEmpty());
+
+  ASSERT_EQ(&AwaitOrder(), &second);
+  FillTray(second);
+  Drag(TrayPoint(), Screen::Of(Vec2(0, 3)));
+  Wait(0.6f);
+  EXPECT_EQ(Tray().TrayObject().Position(), World::Get("tray_pool").Position()) << "a miss slides back, still full";
+  Drag(TrayPoint(), Screen::Middle(second.Root()));
+  EXPECT_TRUE(second.Is(STATE_GET_ORDER));
+}
+
+TEST_F(PicnicTest, ItemsOnTheirWayAreCalledBackWhenPatienceRunsOut) {
+  // Still in the basket and being poured; in the air.
+  for (const float lead : {0.2f, 1.2f}) {
+    Begin(Age::AGE_TWO_PLUS);
+    AwaitOrder();
+    Wait(kPatienceSeconds - lead);
+    Tap("Panini");
+    Tap("kiwi_thermos");
+    EXPECT_FALSE(Tray().FreePlacesIsAvaliableOnTray());
+    Wait(3);
+    EXPECT_EQ(ItemsShown(), 0);
+    EXPECT_TRUE(Tray().IsEmpty());
+
+    Tap("Panini");
+    Tap("kiwi_thermos");
+    Wait(3);
+    EXPECT_TRUE(Tray().IsAllFoodOnTray());
+    EXPECT_EQ(ItemsShown(), 2);
+  }
+}
+
+TEST_F(PicnicTest, ATrayHeldWhenPatienceRunsOutIsLetGo) {
+  Begin(Age::AGE_FIVE_PLUS);
+  FillTray(AwaitOrder());
+  Down(TrayPoint());
+  ASSERT_TRUE(WaitUntil([] { return !Customer(STATE_WAITING_ORDER); }));
+  ForestFeedingCustomer& next = AwaitOrder();
+  Slide(Screen::Middle(next.Root()), 0.2f);
+  Up();
+  EXPECT_TRUE(next.TakesOrder());
+  EXPECT_EQ(Tray().TrayObject().Position(), World::Get("tray_pool").Position());
+}
+
+TEST_F(PicnicTest, AReturningCustomerShowsTheSameWishOnTheOuterSideOfEitherSeat) {
+  Begin(Age::AGE_TWO_PLUS);
+  std::map<std::string, std::string> wishes;
+  int returns = 0;
+  while (GameProbe::TimeLeft() > 8 || wishes.empty()) {
+    ForestFeedingCustomer& customer = AwaitOrder();
+    FillTray(customer);
+    const Object& food = WishOf(customer, "food_container");
+    const auto [known, isNew] = wishes.emplace(customer.Root().Name(), food.Name());
+    returns += !isNew;
+    EXPECT_EQ(known->second, food.Name());
+    EXPECT_TRUE(Sight::IsShown(WishOf(customer, "food_container")));
+    EXPECT_EQ(food.Child("marks/success_mark").Scale().x, 0);
+    EXPECT_GT(food.WorldScale().x, 0);
+    EXPECT_GT(std::abs(food.Position().x), std::abs(customer.Root().Position().x));
+    EXPECT_LT(std::abs(customer.TrayPlace().x), std::abs(customer.Root().Position().x));
+    Tap(TrayPoint());
+    Wait(1);
+  }
+  EXPECT_GE(returns, 2);
+}
+
+TEST_F(PicnicTest, WildTouchesLeaveItFinishable) {
+  for (const Age age : {Age::AGE_TWO_PLUS, Age::AGE_FIVE_PLUS}) {
+    Begin(age);
+    Dice dice(7);
+    const auto somewhere = [&](float top) { return Vec2(dice.Float(100, 1180), dice.Float(0, top)); };
+    while (Time() < 45) {
+      Tap(somewhere(220));
+      Drag(dice.Int(0, 3) == 0 ? TrayPoint() : somewhere(220), somewhere(560), 0.05f);
+    }
+    EXPECT_TRUE(Robot(*this).Play(90));
+  }
+}
+
+TEST_F(PicnicTest, NothingOfItIsHeardOnTheMapAfterBack) {
+  Begin(Age::AGE_FIVE_PLUS);
+  // In the pan, before the explanation, during a pour, in a meal and while coins fly.
+  for (const float seconds : {0.5f, 3.5f, 6.6f, 10.f, 15.f}) {
+    Robot(*this).Play(seconds);
+    Tap(BACK);
+    ASSERT_TRUE(WaitUntil([this] { return SceneName() == "LevelSelection" && !GameProbe::IsLoading(); }));
+    Wait(0.5f);
+    TakeEvents();
+    Wait(7);
+    EXPECT_THAT(Sounds(), testing::IsEmpty()) << seconds;
+    Open(kScene);
+  }
+}
+
+}  // namespace
