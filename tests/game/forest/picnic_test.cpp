@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "game/core/hud/money_controller.h"
 #include "game/core/progress/coins_controller.h"
 #include "game/forest/picnic/forest_counter.h"
 #include "game/forest/picnic/forest_feeding_customer.h"
@@ -39,7 +38,8 @@ class PicnicTest : public GameTest {
 
   static Object& WishOf(const ForestFeedingCustomer& customer, std::string_view container) {
     const auto icons = customer.Root().Child("helper_cloud").Descendants();
-    return **std::ranges::find_if(icons, [&](auto icon) { return icon->IsOn() && icon->Parent()->Name() == container; });
+    return **std::ranges::find_if(icons,
+                                  [&](auto icon) { return icon->IsOn() && icon->Parent()->Name() == container; });
   }
 
   // Taps a burger and a thermos, each the wished one or another, and waits for both to land.
@@ -69,19 +69,19 @@ TEST_F(PicnicTest, AChildEarnsThreeStarsAtBothAgesAndTheNextGameOpens) {
     if (age == Age::AGE_FIVE_PLUS) Open("MainMenu");
     ASSERT_TRUE(Journey::ChooseAge(*this, age));
     ASSERT_TRUE(Journey::Enter(*this, kScene));
-    const int coinsBefore = COINS;
+    const int coinsBefore = CoinsController::GetCoins();
     TakeEvents();
     ASSERT_TRUE(Robot(*this, Robot::kChildsPace).Play(120));
     const int meals = std::ranges::count(Sounds(), "Smex 1");
     EXPECT_GE(meals, 5);
-    EXPECT_EQ(COINS - coinsBefore, 2 * meals);
+    EXPECT_EQ(CoinsController::GetCoins() - coinsBefore, 2 * meals);
     EXPECT_EQ(GameProbe::Stars(), 3);
   }
-  EXPECT_TRUE(Journey::Enter(*this, "NEXTGAME"));
+  EXPECT_TRUE(Journey::Enter(*this, "CafeSorter"));
 }
 
 TEST_F(PicnicTest, AMealIsMarkedAndPaidItemByItem) {
-  for (const auto [food, drink] : {std::pair{true, false}, {false, true}, {false, false}}) {
+  for (const auto& [food, drink] : {std::pair{true, false}, {false, true}, {false, false}}) {
     Begin(Age::AGE_TWO_PLUS);
     ForestFeedingCustomer& customer = AwaitOrder();
     FillTray(customer, food, drink);
@@ -92,7 +92,7 @@ TEST_F(PicnicTest, AMealIsMarkedAndPaidItemByItem) {
     EXPECT_EQ(WishOf(customer, "drink_container").Child(drink ? "marks/success_mark" : "marks/fail_mark").Scale().x, 1);
     EXPECT_TRUE(Customer(STATE_WAITING_ORDER)) << "the next one comes while this one eats";
     ASSERT_TRUE(WaitUntil([&] { return customer.Is(STATE_CUSTOMER_IS_READY_TO_START); }));
-    EXPECT_EQ(COINS, food + drink);
+    EXPECT_EQ(CoinsController::GetCoins(), food + drink);
     EXPECT_THAT(Sounds(), Not(Contains("zb-27")));
   }
 }
@@ -107,7 +107,7 @@ TEST_F(PicnicTest, WithoutInputItHintsAndEndsWithOneStar) {
   ASSERT_TRUE(WaitUntil([this] { return SceneName() == "LevelSelection"; }, 100));
   EXPECT_THAT(Sounds(), Contains("zb-27"));
   EXPECT_EQ(GameProbe::Stars(), 1);
-  EXPECT_EQ(COINS, 0);
+  EXPECT_EQ(CoinsController::GetCoins(), 0);
 }
 
 TEST_F(PicnicTest, ACustomerWhoRefusedATrayWhileWalkingInCanStillBeServed) {
@@ -206,7 +206,7 @@ TEST_F(PicnicTest, NothingOfItIsHeardOnTheMapAfterBack) {
   // In the pan, before the explanation, during a pour, in a meal and while coins fly.
   for (const float seconds : {0.5f, 3.5f, 6.6f, 10.f, 15.f}) {
     Robot(*this).Play(seconds);
-    Tap(BACK);
+    Tap("BackButton");
     ASSERT_TRUE(WaitUntil([this] { return SceneName() == "LevelSelection" && !GameProbe::IsLoading(); }));
     Wait(0.5f);
     TakeEvents();
