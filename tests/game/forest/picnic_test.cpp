@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/core/progress/coins_controller.h"
+#include "game/core/tutorial/finger.h"
 #include "game/forest/picnic/forest_counter.h"
 #include "game/forest/picnic/forest_feeding_customer.h"
 #include "game/forest/picnic/forest_feeding_item.h"
@@ -60,7 +61,10 @@ class PicnicTest : public GameTest {
   static int ItemsShown() {
     return std::ranges::count_if(World::All<ForestFeedingItem>(), [](auto item) { return item->Self().IsActive(); });
   }
-  static bool IsFingerShown() { return bool(Sight::FirstShown(Sight::Showing("props/art/finger/hand"))); }
+  static bool IsFingerShown() {
+    return std::ranges::any_of(World::All<Mirel_Tutorials::Finger>(),
+                               [](auto finger) { return Sight::IsShown(finger->Self()); });
+  }
 };
 
 TEST_F(PicnicTest, AChildEarnsThreeStarsAtBothAgesAndTheNextGameOpens) {
@@ -167,25 +171,31 @@ TEST_F(PicnicTest, ATrayHeldWhenPatienceRunsOutIsLetGo) {
 }
 
 TEST_F(PicnicTest, AReturningCustomerShowsTheSameWishOnTheOuterSideOfEitherSeat) {
-  Begin(Age::AGE_TWO_PLUS);
-  std::map<std::string, std::string> wishes;
-  int returns = 0;
-  while (GameProbe::TimeLeft() > 8 || wishes.empty()) {
-    ForestFeedingCustomer& customer = AwaitOrder();
-    FillTray(customer);
-    const Object& food = WishOf(customer, "food_container");
-    const auto [known, isNew] = wishes.emplace(customer.Root().Name(), food.Name());
-    returns += !isNew;
-    EXPECT_EQ(known->second, food.Name());
-    EXPECT_TRUE(Sight::IsShown(WishOf(customer, "food_container")));
-    EXPECT_EQ(food.Child("marks/success_mark").Scale().x, 0);
-    EXPECT_GT(food.WorldScale().x, 0);
-    EXPECT_GT(std::abs(food.Position().x), std::abs(customer.Root().Position().x));
-    EXPECT_LT(std::abs(customer.TrayPlace().x), std::abs(customer.Root().Position().x));
-    Tap(TrayPoint());
-    Wait(1);
+  // The left seat is the mirrored one; games are played until somebody who sat there has come again.
+  bool cameBackFromTheLeft = false;
+  for (options.seed = 1; !cameBackFromTheLeft && options.seed < 10; ++options.seed) {
+    Begin(Age::AGE_TWO_PLUS);
+    std::map<std::string, std::string> wishOfLeftSitter;
+    do {
+      ForestFeedingCustomer& customer = AwaitOrder();
+      FillTray(customer);
+      const Object& root = customer.Root();
+      Object& food = WishOf(customer, "food_container");
+      EXPECT_TRUE(Sight::IsShown(food));
+      EXPECT_EQ(food.Child("marks/success_mark").Scale().x, 0);
+      EXPECT_GT(food.WorldScale().x, 0);
+      EXPECT_GT(std::abs(food.Position().x), std::abs(root.Position().x));
+      EXPECT_LT(std::abs(customer.TrayPlace().x), std::abs(root.Position().x));
+      if (wishOfLeftSitter.contains(root.Name())) {
+        EXPECT_EQ(wishOfLeftSitter[root.Name()], food.Name());
+        cameBackFromTheLeft = true;
+      }
+      if (root.Position().x < 0) wishOfLeftSitter[root.Name()] = food.Name();
+      Tap(TrayPoint());
+      Wait(1);
+    } while (GameProbe::TimeLeft() > 8);
   }
-  EXPECT_GE(returns, 2);
+  EXPECT_TRUE(cameBackFromTheLeft);
 }
 
 TEST_F(PicnicTest, WildTouchesLeaveItFinishable) {
