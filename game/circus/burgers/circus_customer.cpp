@@ -1,0 +1,42 @@
+#include "game/circus/burgers/circus_customer.h"
+
+#include "engine/engine.h"
+#include "game/core/sound/audio_player.h"
+
+namespace {
+
+constexpr float kWalkSpeed = 4;
+constexpr float kPauseAfterJoy = 0.8f;
+
+}  // namespace
+
+Object& CircusCustomer::Hand() const { return Self().Child("Telo/Ruka_2/stuff_ctrlr"); }
+
+void CircusCustomer::StandAt(const Object& point) {
+  Self().SetPosition(point.Position());
+  Self().SetScale(point.Scale());
+  Self().SetOn(true);
+}
+
+void CircusCustomer::Walk(Vec2 to, Action onArrival) {
+  const Vec2 size = glm::abs(Self().Scale());
+  Self().SetScale({to.x > Self().Position().x ? size.x : -size.x, size.y});
+  Self().Get<Animator>().SetFlag("isWalking", true);
+  MoveTo(*this, to, kWalkSpeed).BySpeed().Ease(Ease::Linear).OnComplete([this, onArrival] {
+    Self().Get<Animator>().SetFlag("isWalking", false);
+    if (onArrival) onArrival();
+  });
+}
+
+void CircusCustomer::ReceiveOrder(Vec2 exit) {
+  Self().Get<Animator>().SetFlag("takenFood", true);
+  After(PlayJoy() + kPauseAfterJoy, Clock::Game, [this, exit] { Walk(exit); });
+}
+
+float CircusCustomer::PlayJoy() {
+  Animator& animator = Self().Get<Animator>();
+  animator.SetTrigger("happy");
+  const float seconds = animator.Length("joy_2_foot");
+  After(seconds / 2, Clock::Game, [] { AudioPlayer::Instance().Play(Random::Int(0, 2) == 0 ? "Smex 1" : "smex 2"); });
+  return seconds;
+}
