@@ -9,8 +9,27 @@
 #include "framework/core/settings/awake_static.h"
 #include "framework/core/store/check_version_module.h"
 #include "framework/localization/localization_resources.h"
+#include "game/core/hud/pop_up_controller.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/interstitial_ads_offer.h"
+#include "services/ads/small_banner_lifecycle.h"
+#include "services/analytics/analytics_cloud_log.h"
+#include "services/analytics/analytics_engine_log.h"
+#include "services/outside/android_bridge.h"
+#include "services/rate/rate_me_offer.h"
 
 using namespace Mirel;
+
+namespace {
+
+std::unique_ptr<ISceneOffer> MakeRateMeOffer() {
+  return std::make_unique<RateMePlugin::RateMeOffer>(
+      RateMePlugin::PopUpCounter{.timesShown = PopUpController::timesShown,
+                                 .isUsed = PopUpController::rateMeShownOnLastCounter,
+                                 .setUsed = PopUpController::SetRateMeShownOnLastCounter});
+}
+
+}  // namespace
 
 void RegisterComponents(Registry& registry) {
   RegisterFramework(registry);
@@ -27,11 +46,18 @@ std::unique_ptr<Runtime> StartGame(RuntimeOptions options, std::string_view scen
   RegisterComponents(options.components);
   auto runtime = std::make_unique<Runtime>(std::move(options));
   SceneLoader::RegisterOffer<SceneManagement::SleeplessSceneOffer>();
+  SceneLoader::RegisterOffer(MakeRateMeOffer);
+  SceneLoader::RegisterOffer<SceneManagement::InterstitialAdsOffer>();
+  AndroidBridge::CarryVibration();
+  AwakeStatic::RunHook(AnalyticsLog::AnalyticsEngineLog::Subscrbe);
   World::LoadNow(scene);
   AwakeStatic::RunHook(SceneLoader::StaticAwake);
   AwakeStatic::RunHook(PauseManager::StaticAwake);
   AwakeStatic::RunHook(Localization::InitLocalization);
   AwakeStatic::RunHook(TweenInit::InitDefault);
   AwakeStatic::RunHook(CheckVersionModule::StaticAwake);
+  AwakeStatic::RunHook(ADS::SmallBannerLifecycle::StaticAwake);
+  AwakeStatic::RunHook(AdsManager::AwakeManager);
+  AwakeStatic::RunHook(AnalyticsLog::AnalyticsCloudLog::Subscribe);
   return runtime;
 }

@@ -8,7 +8,7 @@
 namespace {
 
 // Paths, as World::Find takes them.
-constexpr std::initializer_list<std::string_view> kCloseButtons{};
+constexpr std::string_view kCloseButtons[] = {"AdCard/Close", "RateDialog/Close"};
 
 }  // namespace
 

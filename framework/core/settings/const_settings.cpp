@@ -33,7 +33,9 @@ std::string GetMarketURL(std::string_view app_alias) {
   const bool ios = Application::RunsOn() == Platform::Ios;
   const MirelSettingsData& settings = MirelSettings::settings();
   const std::string& host = ios ? settings.ios_store_host : settings.android_store_host;
-  if (host.empty()) return {};
+  // Android hands this to whichever store the device has.
+  if (host.empty())
+    return Application::RunsOn() == Platform::Android ? fmt::format("market://details?id={}", app_alias) : "";
   return fmt::format("{}{}{}", host, ios ? "/app/id" : "/store/apps/details?id=", app_alias);
 }
 

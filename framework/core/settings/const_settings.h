@@ -5,7 +5,7 @@
 
 #include "engine/system/application.h"
 
-// This application in the stores. A link is empty while the settings name no host for it.
+// This application in the stores. While the settings name no host, a link is empty, except on Android.
 namespace Mirel::ConstSettings {
 
 // The stores serve their plain pages only to a desktop browser.

@@ -46,7 +46,8 @@ TEST_F(SettingsTest, ALocalLanguageUsesOnlyTheLastFolderOfItsPath) {
 
 TEST_F(SettingsTest, TheStoreLinkFollowsThePlatform) {
   RestartOn(Platform::Android);
-  EXPECT_EQ(ConstSettings::GetApplicationMarketURL(), "");
+  EXPECT_THAT(ConstSettings::GetApplicationMarketURL(),
+              testing::StartsWith("market://details?id=com.mirel.foodstands&"));
   MirelSettings::settings().android_store_host = "https://store.test";
   EXPECT_EQ(ConstSettings::GetApplicationMarketURL(),
             "https://store.test/store/apps/details?id=com.mirel.foodstands"

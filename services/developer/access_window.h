@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class TextField;
+
+namespace Mirel {
+
+// Asks for the access code, as often as anyone cares to try.
+class AccessWindow : public Component {
+ public:
+  using Success = std::function<void(const std::string& backToSceneName)>;
+
+  // On a canvas of its own, which goes when the code has matched. An empty code matches nothing.
+  static void Open(std::string password, Success onSuccses, std::string backToSceneName);
+
+ private:
+  void Build();
+  void CheckValidPassword(const std::string& content);
+  void DestroyWindow();
+  void LoadFirstScene();
+
+  Handle<TextField> _passwordInput;
+  std::string _targetValue;
+  Success _onSuccses;
+  std::string _succsesArg;
+};
+
+}  // namespace Mirel

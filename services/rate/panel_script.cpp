@@ -1,0 +1,31 @@
+#include "services/rate/panel_script.h"
+
+#include "engine/content/fields.h"
+#include "engine/ui/image.h"
+#include "services/rate/rate_me_module.h"
+
+namespace RateMePlugin {
+namespace {
+
+constexpr float kTargetAlpha = 100.f / 255;
+
+}  // namespace
+
+void PanelScript::OnSwitchedOn() {
+  Self().Get<Image>().SetAlpha(0);
+  Mirel::OrderedViewsManager::AddView(*this, _order);
+  RateMeModule::PlaySound(true);
+}
+
+void PanelScript::OnSwitchedOff() { Mirel::OrderedViewsManager::RemoveView(*this); }
+
+void PanelScript::OnUpdate() {
+  Image& veil = Self().Get<Image>();
+  veil.SetAlpha(std::min(veil.Alpha() + Frame::Delta(Clock::Real), kTargetAlpha));
+}
+
+void PanelScript::OnVisibilityChanged(bool visible) { Self().SetScale(visible ? 1.f : 0.f); }
+
+void PanelScript::ListFields(Fields& fields) { fields.Optional("order", _order); }
+
+}  // namespace RateMePlugin
