@@ -95,6 +95,7 @@ void HiddenWindow::CreateTextInfoView() {
   label.SetSize(kTextLineHeight);
   label.SetAlignment(Align::Top);
   label.SetTint(kWhite);
+  label.SetBold(true);
   label.SetOutline(1, kBlack);
 }
 

@@ -102,7 +102,8 @@ Label& TestHelper::AddLabel(Object& parent, Rect anchors) const {
   label.SetSize(_fontSize);
   label.SetAlignment(Align::TopLeft);
   label.SetTint(kWhite);
-  label.SetOutline(2, kBlack);
+  label.SetBold(true);
+  label.SetOutline(1, kBlack);
   return label;
 }
 
