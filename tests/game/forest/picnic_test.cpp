@@ -204,8 +204,8 @@ TEST_F(PicnicTest, WildTouchesLeaveItFinishable) {
     Dice dice(7);
     const auto somewhere = [&](float top) { return Vec2(dice.Float(100, 1180), dice.Float(0, top)); };
     while (Time() < 45) {
-      Tap(somewhere(220));
-      Drag(dice.Int(0, 3) == 0 ? TrayPoint() : somewhere(220), somewhere(560), 0.05f);
+      Tap(somewhere(280));
+      Drag(dice.Int(0, 3) == 0 ? TrayPoint() : somewhere(280), somewhere(560), 0.05f);
     }
     EXPECT_TRUE(Robot(*this).Play(90));
   }
