@@ -4,6 +4,7 @@
 
 #include "engine/content/content.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/core/pause/pause_manager.h"
 #include "framework/core/services/next_frame_call.h"
 #include "services/outside/call_journal.h"
 #include "services/outside/local_ad.h"
@@ -91,6 +92,7 @@ void LocalMediator::ShowCard(AdKind kind) {
   const Handle<LocalAd> card = Present(kind, "Mediation/Card");
   if (!card) return;
   _card = card;
+  SuspendGame();
   if (kind == AdKind::Rewarded) card->PlayVideo({*this, [this] { NewsOf(AdKind::Rewarded).Completed.Raise(); }});
   card->Dismissed.Add(*this, [this, kind] { CloseCard(kind); });
   NewsOf(kind).Shown.Raise();
@@ -98,9 +100,24 @@ void LocalMediator::ShowCard(AdKind kind) {
 
 void LocalMediator::CloseCard(AdKind kind) {
   std::exchange(_card, {})->Remove();
+  ResumeGame();
   if (kind == AdKind::Interstitial) _service.RestartInterstitialInterval();
   NewsOf(kind).Closed.Raise();
   AnnounceLoad(kind);
+}
+
+// A device suspends the game under a full-screen advertisement. Otherwise a game that was left would play to its end.
+void LocalMediator::SuspendGame() {
+  if (PauseManager::IsPaused()) return;
+  _timeScaleBefore = Frame::TimeScale();
+  PauseManager::SetPause(true);
+}
+
+void LocalMediator::ResumeGame() {
+  if (const std::optional<float> scale = std::exchange(_timeScaleBefore, std::nullopt)) {
+    PauseManager::SetPause(false);
+    Frame::SetTimeScale(*scale);
+  }
 }
 
 void LocalMediator::AnnounceLoad(AdKind kind) {

@@ -31,6 +31,8 @@ class LocalMediator final : public Mediator {
   void ShowBanner();
   void ShowCard(AdKind kind);
   void CloseCard(AdKind kind);
+  void SuspendGame();
+  void ResumeGame();
   // Empty, with a failure on its way, if it cannot be shown.
   Handle<LocalAd> Present(AdKind kind, std::string_view resource);
   void PlaceBanner();
@@ -43,6 +45,8 @@ class LocalMediator final : public Mediator {
   HouseAdContent _houseAd;
   Handle<LocalAd> _banner;
   Handle<LocalAd> _card;
+  // Set while a card keeps the game paused.
+  std::optional<float> _timeScaleBefore;
 };
 
 }  // namespace Mirel::ADS

@@ -145,13 +145,16 @@ TEST_F(AdvertisingTest, ASceneChangeWaitsForItsInterstitialAndTheNextOneKeepsThe
   EXPECT_TRUE(WaitForScene("Jukebox", 10)) << "a card that nobody closes goes by itself";
 }
 
-TEST_F(AdvertisingTest, TheRobotClosesACard) {
+TEST_F(AdvertisingTest, TheGameStandsStillUnderACardUntilTheRobotClosesIt) {
   StartWithManager();
   Mediation().interstitial_interval = 0;
   Visit("BeachFeeding");
   SceneLoader::SwitchToScene(Scenes::LevelSelection);
   ASSERT_TRUE(WaitUntil([] { return Shows("AdCard"); }, 1));
+  Wait(25);
+  EXPECT_EQ(PopUpController::timesShown(), 0) << "the time of the game that was left has run out";
   EXPECT_TRUE(Robot(*this).Play(2));
+  EXPECT_EQ(Frame::TimeScale(), 1);
 }
 
 TEST_F(AdvertisingTest, ARewardedRequestEndsInOneOutcome) {
