@@ -1,0 +1,15 @@
+#pragma once
+
+class Object;
+class Owner;
+
+// The camera's moves along the ice-cream bar. Each ends the one before.
+namespace BarCamera {
+
+// To the end of the bar where the customers order.
+void ShowEntrance(Owner& owner);
+// Close, with room on the left for the customer and the cloud.
+void ShowMachine(Owner& owner, const Object& machine, float seconds);
+void ShowWholeBar(Owner& owner);
+
+}  // namespace BarCamera
