@@ -25,8 +25,9 @@ std::string_view KindAskedFor() {
 const RobotFor kIceCreamBar({"BeachSorter"}, [](Robot& robot) {
   const std::string_view kind = KindAskedFor();
   if (kind.empty()) return;
-  const Handle<Object> wish = Sight::FirstShown(
-      [&](const Object& object) { return object.Name().starts_with(kind) && Text::Contains(object.Path(), "/Orders/"); });
+  const Handle<Object> wish = Sight::FirstShown([&](const Object& object) {
+    return object.Name().starts_with(kind) && Text::Contains(object.Path(), "/Orders/");
+  });
   if (wish) robot.Tap(Sight::FirstTouchable(Sight::Named(wish->Name())));
 });
 
