@@ -3,6 +3,7 @@
 #include "game/core/camera/dont_destroyable.h"
 #include "game/core/camera/rect_transform_aligner.h"
 #include "game/core/crowd/background_mug.h"
+#include "game/core/crowd/passers_by.h"
 #include "game/core/crowd/sorter_bg_customer.h"
 #include "game/core/crowd/sorter_bg_customers_controller.h"
 #include "game/core/customers/thought_cloud.h"
@@ -49,6 +50,7 @@ void RegisterCore(Registry& registry) {
   registry.Add<PopUpController>();
   registry.Add<TimeController>();
   registry.Add<BackgroundMug>();
+  registry.Add<PassersBy>();
   registry.Add<SorterBgCustomer>();
   registry.Add<SorterBgCustomersController>();
 }
