@@ -8,6 +8,16 @@
 #include "game/circus/burgers/circus_sauce_bar.h"
 #include "game/circus/burgers/circus_sorter_controller.h"
 #include "game/circus/circus_baloon_fan_element.h"
+#include "game/circus/stand/circus_feeding_controller.h"
+#include "game/circus/stand/circus_feeding_customer.h"
+#include "game/circus/stand/circus_feeding_popcorn_package.h"
+#include "game/circus/stand/circus_feeding_sugar_package.h"
+#include "game/circus/stand/circus_feeding_tray.h"
+#include "game/circus/stand/cotton_candy_maker.h"
+#include "game/circus/stand/popcorn_machine.h"
+#include "game/circus/stand/stand_bar.h"
+#include "game/circus/stand/stand_order_cloud.h"
+#include "game/circus/stand/stand_toys.h"
 
 void RegisterCircus(Registry& registry) {
   registry.Add<CircusBaloonFanElement>();
@@ -21,4 +31,16 @@ void RegisterCircus(Registry& registry) {
   registry.Add<CircusDish>();
   registry.Add<CircusSauceBar>();
   registry.Add<CircusLarder>();
+
+  registry.Add<CircusFeedingController>();
+  registry.Add<CircusFeedingCustomer>();
+  registry.Add<CircusFeedingPopcornPackage>();
+  registry.Add<CircusFeedingSugarPackage>();
+  registry.Add<CircusFeedingTray>();
+  registry.Add<CottonCandyMaker>();
+  registry.Add<PopcornMachine>();
+  registry.Add<StandBar>();
+  registry.Add<StandOrderCloud>();
+  registry.Add<StandBigWheel>();
+  registry.Add<ClownsThroat>();
 }

@@ -1,0 +1,71 @@
+#include "game/circus/stand/circus_feeding_customer.h"
+
+#include "engine/engine.h"
+#include "game/core/crowd/passers_by.h"
+#include "game/core/helpers/extensions.h"
+#include "game/core/helpers/sprite_order_and_layer_controller.h"
+
+namespace {
+
+using enum CircusFeedingCustomerState;
+
+constexpr float kGrowth = 1.7f;
+// Depth slots: in front of every passer-by; and, in the counter's own layer, behind the counter.
+constexpr int kSlotAtBar = 15;
+constexpr int kSlotLeaving = -5;
+constexpr float kDuckedY = -15;
+constexpr float kDuckingTime = 0.7f;
+
+}  // namespace
+
+void CircusFeedingCustomer::OnCreate() { _animator = Self().FindInTree<Animator>(); }
+
+void CircusFeedingCustomer::StopWalkingAndGetCloser(Vec2 positionToCome, float speed, Action onArrival) {
+  PassersBy::TakeOffPath(*this);
+  Self().Get<SpriteOrderAndLayerController>().SetLayer(kSlotAtBar);
+  const float seconds = Walk(positionToCome, speed, std::move(onArrival));
+  ScaleTo(*this, Self().Scale() * kGrowth, seconds).Ease(Ease::Linear);
+}
+
+void CircusFeedingCustomer::Stand() {
+  KillTweens();
+  SetState(STATE_WAITING_ORDER);
+}
+
+void CircusFeedingCustomer::Rejoice() {
+  _animator->ClearTrigger("idle");
+  _animator->SetTrigger("joy");
+}
+
+void CircusFeedingCustomer::Duck() { MoveYTo(*this, kDuckedY, kDuckingTime); }
+
+void CircusFeedingCustomer::Leave(Vec2 exit, float speed, bool isDisappointed, Action onGone) {
+  auto& orders = Self().Get<SpriteOrderAndLayerController>();
+  orders.SetEditorLayer("Closest");
+  orders.SetLayer(kSlotLeaving);
+  if (isDisappointed) {
+    _animator->SetTrigger("disguise");
+    After(_animator->Length("sad"), Clock::Game, [=, this] { Walk(exit, speed, onGone); });
+  } else {
+    Walk(exit, speed, onGone);
+  }
+}
+
+void CircusFeedingCustomer::SetState(CircusFeedingCustomerState state) {
+  const bool walks = state == STATE_WALKING;
+  _animator->SetTrigger(walks ? "walking" : "idle");
+  _animator->ClearTrigger(walks ? "idle" : "walking");
+}
+
+float CircusFeedingCustomer::Walk(Vec2 endPoint, float speed, Action onArrival) {
+  SetState(STATE_WALKING);
+  const Vec2 start = Self().Position();
+  const Vec2 size = glm::abs(Self().Scale());
+  Self().SetScale({endPoint.x > start.x ? size.x : -size.x, size.y});
+  const float seconds = MathExtensions::GetTimeBySpeed(start, endPoint, speed);
+  MoveTo(*this, endPoint, seconds).Ease(Ease::Linear).OnComplete([this, onArrival] {
+    SetState(STATE_WAITING_ORDER);
+    onArrival();
+  });
+  return seconds;
+}

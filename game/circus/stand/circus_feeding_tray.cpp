@@ -1,0 +1,56 @@
+#include "game/circus/stand/circus_feeding_tray.h"
+
+#include "engine/engine.h"
+#include "game/core/helpers/extensions.h"
+#include "game/core/sound/audio_player.h"
+
+namespace {
+
+constexpr float kScaleInPlace = 0.814f;
+constexpr float kGrowthPerUnitBelow = 0.05f;
+constexpr float kVanishedScale = 0.5f;
+constexpr float kPlacingTime = 1;
+
+}  // namespace
+
+void CircusFeedingTray::SlideIn(Vec2 from, float seconds) {
+  AudioPlayer::Instance().Play("Zvyk zaleta");
+  const Vec2 place = Self().Position();
+  Self().SetPosition(from);
+  Self().SetScale(kScaleInPlace + kGrowthPerUnitBelow * (place.y - from.y));
+  Self().SetOn(true);
+  MoveTo(*this, place, seconds);
+  ScaleTo(*this, kScaleInPlace, seconds);
+}
+
+void CircusFeedingTray::Vanish() {
+  Self().Get<Collider>().SetEnabled(false);
+  ScaleTo(*this, kVanishedScale, kVanishingTime);
+  Extensions::FadeRecursively(*this, *this, 0, kVanishingTime).OnComplete([this] { Self().Destroy(); });
+}
+
+bool CircusFeedingTray::ReceiveCandy(Object& candy, CircusFeedingSugar candyType) {
+  if (ContainsCandy()) return false;
+  _candyType = candyType;
+  Place(candy, Self().Child("candy"));
+  return true;
+}
+
+bool CircusFeedingTray::ReceivePopcorn(Object& package, CircusFeedingPopCorn packageColor) {
+  if (ContainsPopcorn()) return false;
+  _packageColor = packageColor;
+  Place(package, Self().Child("corn"));
+  return true;
+}
+
+int CircusFeedingTray::CountMatches(const StandOrder& order) const {
+  return (_candyType == order.sugar ? 1 : 0) + (_packageColor == order.popcorn ? 1 : 0);
+}
+
+void CircusFeedingTray::Place(Object& food, Object& place) {
+  AudioPlayer::Instance().Play("Zvyk zaleta");
+  food.SetParent(place);
+  MoveLocalTo(food, {0, 0}, kPlacingTime);
+  ScaleTo(food, place.Scale(), kPlacingTime);
+  TurnLocalTo(food, 0, kPlacingTime);
+}
