@@ -15,3 +15,5 @@ void ForestBirds::Update() {
   _nextSong = Frame::Now() + static_cast<float>(Random::Int(8, 10));
   AudioPlayer::Instance().Play(Random::Pick(kSongs), 0, kVolume);
 }
+
+void ForestBirds::SingSoon() { _nextSong = Frame::Now(); }

@@ -5,6 +5,8 @@ class ForestBirds {
  public:
   // For every frame in which they may sing.
   void Update();
+  // The first song comes in the next frame.
+  void SingSoon();
 
  private:
   // In game time, counted from the start of the run.

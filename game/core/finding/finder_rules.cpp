@@ -1,6 +1,5 @@
 #include "game/core/finding/finder_rules.h"
 
-#include <array>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -12,8 +11,6 @@ namespace {
 constexpr float kShareForAStar = 0.3f;
 constexpr float kNarrowAspectInTenths = 12;
 constexpr float kTimeWithoutFound = 8;
-constexpr std::array kWellDone{"zb-44", "zb-45", "zb-46", "zb-52"};
-constexpr std::array kAlreadyFound{"zb-47", "zb-117"};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/base/handle.h"
@@ -19,7 +20,10 @@ int StarsFor(int foundObjectsCount, int targetObjectsCount);
 // The screen is about 5:4 or narrower, and so needs another search view.
 bool IsNarrow(float aspect);
 
-// Unless a line is being spoken: a word for a find, and one for a thing whose kind is no longer needed.
+// The words for a find, and for a thing whose kind is no longer needed.
+inline constexpr std::array kWellDone{"zb-44", "zb-45", "zb-46", "zb-52"};
+inline constexpr std::array kAlreadyFound{"zb-47", "zb-117"};
+// One of them, unless a line is being spoken.
 void SayWellDone();
 void SayAlreadyFound();
 
