@@ -8,6 +8,7 @@
 #include "game/cafe/feeding/feeding_wish.h"
 #include "game/cafe/feeding/salver.h"
 #include "game/cafe/go_to_scene_button_extention.h"
+#include "game/cafe/lost_things/cafe_find_controller.h"
 #include "game/cafe/pizza/cafe_sorter_controller.h"
 #include "game/cafe/pizza/cafe_sorter_spawner.h"
 #include "game/cafe/pizza/cooker_controller.h"
@@ -40,4 +41,9 @@ void RegisterCafe(Registry& registry) {
   registry.Add<Fendrel::Objects::FeedingWish>();
   registry.Add<Fendrel::Objects::Salver>();
   registry.Add<Fendrel::Spawners::FeedingClientsSpawner>();
+
+  registry.Add<Fendrel::Controllers::CafeFindController>();
+  registry.Add<Fendrel::Objects::AnimalCafeFindBehavior>();
+  registry.Add<Fendrel::Objects::LostThingsWish>();
+  registry.Add<Fendrel::Spawners::CafeFindClientsSpawner>();
 }

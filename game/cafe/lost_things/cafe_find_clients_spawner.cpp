@@ -1,0 +1,67 @@
+#include "game/cafe/lost_things/cafe_find_clients_spawner.h"
+
+#include "engine/engine.h"
+#include "game/cafe/cafe_setting.h"
+#include "game/core/sound/audio_player.h"
+
+namespace Fendrel::Spawners {
+
+namespace {
+
+constexpr float kDimmedAlpha = 0.55f;
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kCameraAtQueue = 0;
+constexpr float kCameraAtTable = 9.85f;
+constexpr float kPanToTableSeconds = 2.6f;
+constexpr float kPanToQueueSeconds = 1.2f;
+
+}  // namespace
+
+void CafeFindClientsSpawner::ListFields(Fields& fields) {
+  fields.Required("fadeScreen", _fadeScreen);
+  fields.Required("stock", _activeThings);
+  fields.Required("usedThings", _usedThings);
+  fields.Optional("minPatienceValue", _minPatienceValue);
+  fields.Optional("maxPatienceValue", _maxPatienceValue);
+}
+
+void CafeFindClientsSpawner::InitStart() { Run(Welcome()); }
+
+Routine CafeFindClientsSpawner::Welcome() {
+  co_await Wait::Seconds(AudioPlayer::Instance().Play("zb-40"), Clock::Real);
+  co_await Wait::Seconds(AudioPlayer::Instance().Play("zb-41"), Clock::Real);
+  SpawnClient();
+}
+
+void CafeFindClientsSpawner::SpawnClient() {
+  _activeClient = GetCharFromPool(0);
+  _activeClient->LaunchClient(Random::Float(_minPatienceValue, _maxPatienceValue), *_activeThings, *_usedThings);
+  FadeTo(*_fadeScreen, kDimmedAlpha, kFadeSeconds).OnComplete([this] {
+    _activeClient->Call();
+    OnClientCalls.Raise();
+  });
+}
+
+void CafeFindClientsSpawner::FadeScreenOff() {
+  _activeClient->StopCalling();
+  FadeTo(*_fadeScreen, 0, kFadeSeconds).OnComplete([this] {
+    _activeClient->MoveCharToTable(Settings::CafeSetting::Instance()->targetsPos.at(1));
+    MoveXTo(Camera::Main(), kCameraAtTable, kPanToTableSeconds).Ease(Ease::Linear);
+  });
+}
+
+void CafeFindClientsSpawner::ReleseClient() {
+  RemoveClientFromPoll(_activeClient);
+  _activeClient->Release();
+}
+
+void CafeFindClientsSpawner::SendNextClient() {
+  MoveXTo(Camera::Main(), kCameraAtQueue, kPanToQueueSeconds).Ease(Ease::Linear).OnComplete([this] { SpawnClient(); });
+}
+
+void CafeFindClientsSpawner::Close() {
+  KillTweens();
+  ReleseClient();
+}
+
+}  // namespace Fendrel::Spawners
