@@ -1,6 +1,7 @@
 #include "game/forest/finder/forest_finder_base.h"
 
 #include "engine/engine.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "game/core/finding/finder_rules.h"
 #include "game/core/hud/game_hud.h"
@@ -52,7 +53,7 @@ void ForestFinderBase::OnUpdate() {
   Object& camera = Camera::Main();
   camera.SetX(camera.Position().x + Drift());
   _strip.PartsMover();
-  if (Pointer::Pressed()) OnPressed();
+  if (Pointer::Pressed() && !Interface::Covers(Pointer::Position())) OnPressed();
 }
 
 void ForestFinderBase::GetFindingTypes() {
