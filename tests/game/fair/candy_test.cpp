@@ -83,15 +83,15 @@ class CandyStandTest : public GameTest, public testing::WithParamInterface<Age> 
 INSTANTIATE_TEST_SUITE_P(Ages, CandyStandTest, testing::Values(Age::AGE_TWO_PLUS, Age::AGE_FIVE_PLUS),
                          [](const auto& age) { return EnumName(age.param); });
 
-TEST_P(CandyStandTest, AChildEarnsThreeStarsSixCoinsAndTheNextGame) {
-  const auto& circus = DataController::GetLocationInfo(LocationType::LOCATION_CIRCUS);
-  ASSERT_FALSE(circus.IsGameTypeOpen(GameType::GAME_FINDER));
+TEST_P(CandyStandTest, AChildEarnsThreeStarsAndSixCoins) {
+  const auto& fair = DataController::GetLocationInfo(LocationType::LOCATION_FAIR);
+  ASSERT_FALSE(fair.IsGameTypeFinished(GameType::GAME_FEEDER));
   ASSERT_TRUE(Robot(*this, Robot::kChildsPace).PlayUntil(GameProbe::IsPopupShowing, 47));
   ASSERT_TRUE(Robot(*this).Play(20));
 
   EXPECT_EQ(GameProbe::Stars(), 3);
   EXPECT_EQ(CoinsController::GetCoins(), 6);
-  EXPECT_TRUE(circus.IsGameTypeOpen(GameType::GAME_FINDER));
+  EXPECT_TRUE(fair.IsGameTypeFinished(GameType::GAME_FEEDER));
 }
 
 TEST_P(CandyStandTest, EachRightSweetPaysACoinAndEveryTrayIsAStar) {
