@@ -170,7 +170,9 @@ void CircusFeedingController::ShowGiveTrayTutorial() {
   PointAt(*_tray);
 }
 
-void CircusFeedingController::PointAt(const Object& target) { ShowFingerTutorial(Tap(target).SetLoops(kForever)); }
+void CircusFeedingController::PointAt(const Object& target) {
+  ShowFingerTutorial(Tap(target.Get<Sprite>().Bounds().Center()).SetLoops(kForever));
+}
 
 bool CircusFeedingController::IsPopcornChosen() const {
   return _currentTray->ContainsPopcorn() || _popcornMachine->IsFilling();

@@ -22,7 +22,9 @@ void CircusFeedingSugarPackage::ListFields(Fields& fields) {
 
 void CircusFeedingSugarPackage::OnCreate() {
   _startPos = Self().Position();
-  _grains->Self().Get<Sprite>().SetTint(_tint);
+  Sprite& grains = _grains->Self().Get<Sprite>();
+  grains.SetTint(_tint);
+  grains.SetAlpha(0);
 }
 
 void CircusFeedingSugarPackage::PlaySpreadAnim(Vec2 point, Action onSpread) {
