@@ -113,8 +113,8 @@ void CircusFeedingController::HoldWand() {
     _maker->DragCandy(Finger());
     return;
   }
-  if (mouseUp) ShowTakeFoodTutorial();
   _maker->DropCandy();
+  if (mouseUp) ShowTakeFoodTutorial();
 }
 
 Vec2 CircusFeedingController::Finger() const { return Camera::Main().ToWorld(currMouseScreenPos.value()); }

@@ -115,6 +115,8 @@ TEST_F(CircusStand, AnOlderChildMustKeepTheFingerOnTheMaker) {
   HoldMaker(2);
   HoldMaker(2);
   EXPECT_FALSE(Tray().ContainsCandy()) << "let go too soon";
+  Wait(4.3f);
+  EXPECT_EQ(Fingers().size(), 1);
   Down(Sight::Aim(Maker()).value());
   Slide({640, 500}, 0.5f);
   Wait(3);
