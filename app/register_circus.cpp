@@ -8,6 +8,8 @@
 #include "game/circus/burgers/circus_sauce_bar.h"
 #include "game/circus/burgers/circus_sorter_controller.h"
 #include "game/circus/circus_baloon_fan_element.h"
+#include "game/circus/finder/circus_bin.h"
+#include "game/circus/finder/circus_find_controller.h"
 #include "game/circus/stand/circus_feeding_controller.h"
 #include "game/circus/stand/circus_feeding_customer.h"
 #include "game/circus/stand/circus_feeding_popcorn_package.h"
@@ -21,6 +23,9 @@
 
 void RegisterCircus(Registry& registry) {
   registry.Add<CircusBaloonFanElement>();
+
+  registry.Add<CircusFindController>();
+  registry.Add<CircusBin>();
 
   registry.Add<CircusSorterController>();
   registry.Add<CircusCustomer>();
