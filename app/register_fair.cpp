@@ -16,6 +16,7 @@
 #include "game/fair/candy/random_clients_spawner.h"
 #include "game/fair/candy/sweet_row.h"
 #include "game/fair/candy/sweets_display.h"
+#include "game/fair/finder/fair_find_controller.h"
 
 void RegisterFair(Registry& registry) {
   registry.Add<CakeLayerView>();
@@ -23,6 +24,7 @@ void RegisterFair(Registry& registry) {
   registry.Add<CakePrintMenu>();
   registry.Add<CakeRecipeCard>();
   registry.Add<CakeStand>();
+  registry.Add<FairFindController>();
   registry.Add<FairSorterController>();
   registry.Add<FairSorterCookingRemadeController>();
   registry.Add<FairSorterCustomer>();

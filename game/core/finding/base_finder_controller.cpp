@@ -40,7 +40,8 @@ FindItemObject& BaseFinderController::InitFindItemType(FindItems& allTypesOfLeve
 
 void BaseFinderController::InitFindTypeObjects(FindItems& findTypesPool, float radius) {
   for (FindItemObject& type : findTypesPool) {
-    type.Place(Random::Int(std::max(type.targetFindingCount, 1), kMostOfAKind + 1), radius);
+    const int most = std::min(kMostOfAKind, static_cast<int>(type.AllItemObjects.size()));
+    type.Place(Random::Int(std::max(type.targetFindingCount, 1), most + 1), radius);
   }
 }
 
@@ -122,6 +123,7 @@ Handle<Object> BaseFinderController::FindHelpObject(const FindItems& allLevelIte
 void BaseFinderController::ShowHelpObject(Handle<Object> helpItemObject) {
   if (!helpItemObject) return;
   isShowingHelp = true;
+  _hinted = helpItemObject;
   helpObjectStartScale = helpItemObject->Scale();
   const Handle<Sprite> sprite = helpItemObject->Get<Sprite>();
   helperSequence = StartSequence();
@@ -135,6 +137,8 @@ void BaseFinderController::ShowHelpObject(Handle<Object> helpItemObject) {
 
 Tween BaseFinderController::StopShowingHelp(Handle<Object> helpItemObject) {
   if (!helpItemObject) return {};
+  // The child may have found something else, and the hinted thing must not stay swollen.
+  if (helperSequence.IsAlive() && _hinted && _hinted != helpItemObject) ScaleTo(*_hinted, helpObjectStartScale, 0.5f);
   helperSequence.Kill();
   return ScaleTo(*helpItemObject, helpObjectStartScale, 0.5f);
 }

@@ -22,7 +22,7 @@ class BaseFinderController : public BaseSceneController {
   static FindItemObject& InitFindItemType(FindItems& allTypesOfLevelItems, const Object& poolParent, int targetCount,
                                           int currentFinding, ItemsToFind typeOfItem, Handle<Object> target,
                                           Handle<Label> textTargetCount = {});
-  // Of each kind, these place from its target count up to four, and exactly its target count.
+  // Of each kind, these place from its target count up to four (if it has as many), and exactly its target count.
   static void InitFindTypeObjects(FindItems& findTypesPool, float radius);
   static void InitFindTypeObjectsFixedCounts(FindItems& findTypesPool, float radius);
 
@@ -84,4 +84,5 @@ class BaseFinderController : public BaseSceneController {
 
  private:
   FinderStates _state = FinderStates::STATE_TOUCH_ON_FIND_OBJECT;
+  Handle<Object> _hinted;
 };
