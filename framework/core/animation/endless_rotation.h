@@ -7,15 +7,15 @@ namespace Mirel {
 // Turns its object by the same angle in every frame, also in a pause. Fields: `current_speed`, degrees a frame (1).
 class EndlessRotation : public Component {
  public:
-  float speed() const { return current_speed; }
-  void SetSpeed(float degreesAFrame) { current_speed = degreesAFrame; }
+  float speed() const { return _currentSpeed; }
+  void SetSpeed(float degreesAFrame) { _currentSpeed = degreesAFrame; }
 
-  void ListFields(Fields& fields) override { fields.Optional("current_speed", current_speed); }
+  void ListFields(Fields& fields) override { fields.Optional("current_speed", _currentSpeed); }
 
  private:
-  void OnUpdate() override { Self().SetLocalTurn(WrapDegrees(Self().LocalTurn() + current_speed)); }
+  void OnUpdate() override { Self().SetLocalTurn(WrapDegrees(Self().LocalTurn() + _currentSpeed)); }
 
-  float current_speed = 1;
+  float _currentSpeed = 1;
 };
 
 }  // namespace Mirel

@@ -14,7 +14,7 @@ class ControlHandler : public Component {
   void OnCreate() override;
 
  private:
-  bool center_pivot = true;
+  bool _centerPivot = true;
 };
 
 }  // namespace Mirel

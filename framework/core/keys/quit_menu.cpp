@@ -17,20 +17,20 @@ void QuitMenu::OnKey(Key key) {
 }
 
 void QuitMenu::ShowQuitDialogue() {
-  if (panel) return panel->HideMessage();
-  panel = WarningPanel::Show(LocalizationManager::GetString(localizationKey, defaultMessage), false, true);
+  if (_panel) return _panel->HideMessage();
+  _panel = WarningPanel::Show(LocalizationManager::GetString(_localizationKey, _defaultMessage), false, true);
   // The panel owns the listener, since it can outlive this menu's scene.
-  panel->OnAccept({*panel, &Application::Quit}, false).OnCancel({}, true).OnFadeClick({}, true);
+  _panel->OnAccept({*_panel, &Application::Quit}, false).OnCancel({}, true).OnFadeClick({}, true);
 }
 
 void QuitMenu::HideDialogue() {
-  if (panel) panel->HideMessage();
-  panel = {};
+  if (_panel) _panel->HideMessage();
+  _panel = {};
 }
 
 void QuitMenu::ListFields(Fields& fields) {
-  fields.Optional("localizationKey", localizationKey);
-  fields.Optional("defaultMessage", defaultMessage);
+  fields.Optional("localizationKey", _localizationKey);
+  fields.Optional("defaultMessage", _defaultMessage);
 }
 
 Action QuitMenu::Command(std::string_view name) {

@@ -13,19 +13,19 @@ constexpr float kSecondsBetweenChecks = 1;
 }  // namespace
 
 void NoInternetPlug::OnSwitchedOn() {
-  if (forAssetBundlesOnly && !MirelSettings::settings().asset_bundle_storage_enabled) return;
+  if (_forAssetBundlesOnly && !MirelSettings::settings().asset_bundle_storage_enabled) return;
   Refresh();
-  action =
+  _action =
       DelayedCallHandler::InvokeRepeating({*this, &NoInternetPlug::Refresh}, kSecondsBetweenChecks, Clock::Game, false);
 }
 
 void NoInternetPlug::Refresh() {
-  if (plug) plug->SetOn(!Application::IsOnline());
+  if (_plug) _plug->SetOn(!Application::IsOnline());
 }
 
 void NoInternetPlug::ListFields(Fields& fields) {
-  fields.Optional("plug", plug);
-  fields.Optional("forAssetBundlesOnly", forAssetBundlesOnly);
+  fields.Optional("plug", _plug);
+  fields.Optional("forAssetBundlesOnly", _forAssetBundlesOnly);
 }
 
 Action NoInternetPlug::Command(std::string_view name) {

@@ -14,11 +14,11 @@ class NoInternetPlug : public Component {
 
  private:
   void OnSwitchedOn() override;
-  void OnSwitchedOff() override { action.Stop(); }
+  void OnSwitchedOff() override { _action.Stop(); }
 
-  Handle<Object> plug;
-  bool forAssetBundlesOnly = false;
-  RoutineHandle action;
+  Handle<Object> _plug;
+  bool _forAssetBundlesOnly = false;
+  RoutineHandle _action;
 };
 
 }  // namespace Mirel::Utility

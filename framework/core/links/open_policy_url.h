@@ -17,7 +17,7 @@ class OpenPolicyURL : public PointerClickBase {
  private:
   void OnStart() override;
 
-  bool openTermsOfUse = false;
+  bool _openTermsOfUse = false;
 };
 
 }  // namespace Mirel

@@ -6,13 +6,13 @@
 namespace Mirel {
 
 void OpenURL::Click() {
-  const std::string& address = Application::RunsOn() == Platform::Ios && !overrideForIOS.empty() ? overrideForIOS : URL;
+  const std::string& address = Application::RunsOn() == Platform::Ios && !_overrideForIOS.empty() ? _overrideForIOS : _url;
   if (!address.empty()) Application::OpenLink(address);
 }
 
 void OpenURL::ListFields(Fields& fields) {
-  fields.Optional("URL", URL);
-  fields.Optional("overrideForIOS", overrideForIOS);
+  fields.Optional("URL", _url);
+  fields.Optional("overrideForIOS", _overrideForIOS);
 }
 
 }  // namespace Mirel

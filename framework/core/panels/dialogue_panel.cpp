@@ -8,52 +8,52 @@
 namespace Mirel {
 
 void DialoguePanel::OnCreate() {
-  blocker_handler = PointerClickHandler::Of(*blocker);
+  _blockerHandler = PointerClickHandler::Of(*_blocker);
   // A click on the panel itself must not reach the blocker behind it.
-  Pressable::Of(*pannel);
+  Pressable::Of(*_pannel);
 }
 
 void DialoguePanel::OnStart() { ShowPannel(false, false); }
 
 void DialoguePanel::OnSwitchedOn() {
-  if (blocker_handler) blocker_handler->click.Add(*this, &DialoguePanel::BlockerClick);
+  if (_blockerHandler) _blockerHandler->click.Add(*this, &DialoguePanel::BlockerClick);
 }
 
 void DialoguePanel::OnSwitchedOff() {
-  if (blocker_handler) blocker_handler->click.Remove(*this, &DialoguePanel::BlockerClick);
+  if (_blockerHandler) _blockerHandler->click.Remove(*this, &DialoguePanel::BlockerClick);
   DestroyLink();
 }
 
 void DialoguePanel::BlockerClick() {
-  if (timeAllowBlocker < Frame::Now(Clock::Real)) OnBlockerClick();
+  if (_timeAllowBlocker < Frame::Now(Clock::Real)) OnBlockerClick();
 }
 
 void DialoguePanel::OnBlockerClick() { ShowPannel(false, true); }
 
 void DialoguePanel::ShowPannel(bool param, bool use_tween) {
-  pannelVisible = param;
-  timeAllowBlocker = Frame::Now(Clock::Real) + anim_duration + Frame::Delta(Clock::Real);
-  showRoutine.Stop();
+  _pannelVisible = param;
+  _timeAllowBlocker = Frame::Now(Clock::Real) + _animDuration + Frame::Delta(Clock::Real);
+  _showRoutine.Stop();
   // An object that is off runs no routine.
   if (!use_tween || !Self().IsActive()) {
     NoTweenAction(param);
   } else if (param) {
     ActivateView();
     // The view stack may have closed it again at once.
-    if (pannelVisible) TweenAnimation(true, {});
+    if (_pannelVisible) TweenAnimation(true, {});
   } else {
     TweenAnimation(false, [this] { DeactivateView(); });
   }
 }
 
 void DialoguePanel::TweenAnimation(bool show, Action complete) {
-  DoSmoothInstruction scaling(pannel->Scale(), Vec2(show ? 1 : 0), anim_duration,
-                              [this](Vec2 scale) { pannel->SetScale(scale); });
-  showRoutine = Run(scaling.SetUnscaleTime(true).OnComplete(std::move(complete)).Play());
+  DoSmoothInstruction scaling(_pannel->Scale(), Vec2(show ? 1 : 0), _animDuration,
+                              [this](Vec2 scale) { _pannel->SetScale(scale); });
+  _showRoutine = Run(scaling.SetUnscaleTime(true).OnComplete(std::move(complete)).Play());
 }
 
 void DialoguePanel::NoTweenAction(bool show) {
-  pannel->SetScale(show ? 1.f : 0.f);
+  _pannel->SetScale(show ? 1.f : 0.f);
   show ? ActivateView() : DeactivateView();
 }
 
@@ -69,21 +69,21 @@ void DialoguePanel::DeactivateView() {
 }
 
 void DialoguePanel::ActivatePanelObjects(bool param) {
-  pannel->SetOn(param);
-  blocker->SetOn(param);
+  _pannel->SetOn(param);
+  _blocker->SetOn(param);
   OnVisibleChanged.Raise(param);
 }
 
 void DialoguePanel::CreateLink() {
-  if (contains_external_links) OrderedViewsManager::AddView(*this, order_of_view);
+  if (_containsExternalLinks) OrderedViewsManager::AddView(*this, _orderOfView);
 }
 
 void DialoguePanel::DestroyLink() {
-  if (contains_external_links) OrderedViewsManager::RemoveView(*this);
+  if (_containsExternalLinks) OrderedViewsManager::RemoveView(*this);
 }
 
 void DialoguePanel::OnVisibilityChanged(bool visible) {
-  if (!disable_on_overlap_view) {
+  if (!_disableOnOverlapView) {
     ActivatePanelObjects(visible);
   } else if (!visible) {
     ShowPannel(false, true);
@@ -91,12 +91,12 @@ void DialoguePanel::OnVisibilityChanged(bool visible) {
 }
 
 void DialoguePanel::ListFields(Fields& fields) {
-  fields.Required("pannel", pannel);
-  fields.Required("blocker", blocker);
-  fields.Optional("anim_duration", anim_duration);
-  fields.Optional("contains_external_links", contains_external_links);
-  fields.Optional("disable_on_overlap_view", disable_on_overlap_view);
-  fields.Optional("order_of_view", order_of_view);
+  fields.Required("pannel", _pannel);
+  fields.Required("blocker", _blocker);
+  fields.Optional("anim_duration", _animDuration);
+  fields.Optional("contains_external_links", _containsExternalLinks);
+  fields.Optional("disable_on_overlap_view", _disableOnOverlapView);
+  fields.Optional("order_of_view", _orderOfView);
 }
 
 Action DialoguePanel::Command(std::string_view name) {

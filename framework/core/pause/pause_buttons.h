@@ -11,13 +11,13 @@ class PauseButton : public ButtonClickHandler {
  public:
   void ListFields(Fields& fields) override {
     ButtonClickHandler::ListFields(fields);
-    fields.Optional("pause", pause);
+    fields.Optional("pause", _pause);
   }
 
  private:
-  void OnButtonClick() override { PauseManager::SetPause(pause); }
+  void OnButtonClick() override { PauseManager::SetPause(_pause); }
 
-  bool pause = false;
+  bool _pause = false;
 };
 
 class PauseToggleButton : public ButtonClickHandler {
