@@ -55,4 +55,11 @@ class AudioController : public Audio::AudioControllerBase {
   static void Release(StreamGroup group) { GetGroup(group).StopSounds(0); }
 };
 
+namespace AudioHandlerExtensions {
+
+inline Audio::AudioStreamContainer& Container(StreamGroup type) { return AudioController::GetGroup(type); }
+inline Audio::AudioHandler& Group(Audio::AudioHandler& handler, StreamGroup group) { return handler.Group(group); }
+
+}  // namespace AudioHandlerExtensions
+
 }  // namespace Mirel

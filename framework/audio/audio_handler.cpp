@@ -79,7 +79,7 @@ PlayingSound AudioHandler::Launch() const {
   AudioStreamContainer& group = AudioControllerBase::GetGroup(_streamGroupId);
   if (!_duplicatesAllowed && _clips.front()) {
     const PlayingSound running = group.GetPlaying(_clips.front()->Name());
-    if (!running.IsEmpty()) return running.Volume(_volume).Pitch(_pitch).Loop(_loop);
+    if (!running.IsEmpty()) return running.Volume(_volume).Pitch(_pitch).MixerGroup({}).Loop(_loop);
   }
   group.OnPrepareNewSound();
   return group.GetEmpty().Play(*this);

@@ -23,7 +23,9 @@ std::string ListNames(const std::vector<SoundRef>& clips) {
 
 }  // namespace
 
-AudioStream::AudioStream(AudioStreamContainer& container, SoundSource& src) : _container(container), _src(src) {}
+AudioStream::AudioStream(AudioStreamContainer& container, SoundSource& src) : _container(container), _src(src) {
+  _container.BindStream(*this);
+}
 
 PlayingSound AudioStream::Play(const AudioHandler& handler) {
   if (!_src) {
@@ -31,10 +33,12 @@ PlayingSound AudioStream::Play(const AudioHandler& handler) {
     return PlayingSound::Empty();
   }
   Stop();
+  _container.BindStream(*this);
   _playing = true;
   ++_playNumber;
   _volumeSelf = handler._volume;
   _pitchSelf = handler._pitch;
+  _output = nullptr;
   _src->SetIgnoresListenerPause(handler._ignorePause);
   FollowGroup();
 
@@ -53,6 +57,7 @@ void AudioStream::Stop() {
   _playing = false;
   StopRoutines();
   _sequence.reset();
+  if (!_container.IsPooled(*this)) _container.UnbindStream(*this);
   if (!_src) return AudioControllerBase::LogMessage("Stop is called on null AudioSource");
   LogClip("Stopped");
   _src->SetClip(nullptr);
@@ -64,6 +69,8 @@ void AudioStream::Stop(float fade_duration) {
   if (!_src->Loops()) fade_duration = std::min(fade_duration, GetTimeLeft());
   SetSmoothVolume(fade_duration, 0, {*this, [this] { Stop(); }});
 }
+
+bool AudioStream::IsAttachedTo(const Object& object) const { return _src && &_src->Self() == &object; }
 
 // The source is asked too, so that whoever has waited for exactly a clip's length finds it over.
 bool AudioStream::IsPlaying() const { return _playing && _src && (_sequence || _src->IsPlaying()); }
@@ -104,6 +111,11 @@ void AudioStream::SetLoops(int repetitions) {
   }
 }
 
+void AudioStream::SetOutputMixerGroup(Handle<MixerOutput> mixer_group) {
+  _output = mixer_group;
+  FollowGroup();
+}
+
 void AudioStream::SetSmoothVolume(float duration, float target, Callback<> callback) {
   _fade.Stop();
   if (duration > 0) {
@@ -118,7 +130,7 @@ void AudioStream::FollowGroup() {
   if (!_src) return;
   const bool scaled = _container.HandleTimeScale() && !_src->IgnoresListenerPause();
   _src->SetPitch(_pitchSelf * (scaled ? Frame::TimeScale() : 1));
-  _src->SetVolume(_container.Gain() * _volumeSelf);
+  _src->SetVolume(_container.Gain() * _volumeSelf * (_output ? _output->volume : 1));
   _src->SetMuted(_container.IsMuted());
 }
 

@@ -26,14 +26,17 @@ struct AudioSequenceStream {
 // One sound source of a group, used for sound after sound. Callers reach it through a PlayingSound.
 class AudioStream : public Owner {
  public:
+  // It joins the group. One on a source of the caller's own is the caller's, and is in the group only until it stops.
   AudioStream(AudioStreamContainer& container, SoundSource& src);
 
   PlayingSound Play(const AudioHandler& handler);
   void Stop();
   // A sound that does not loop fades over no more than its time left.
   void Stop(float fade_duration);
+  void CompleteStream();
 
   bool HasSource() const { return bool(_src); }
+  bool IsAttachedTo(const Object& object) const;
   bool IsPlaying() const;
   // Goes up with every sound, so that a handle can tell its own from a later one.
   unsigned PlayNumber() const { return _playNumber; }
@@ -44,11 +47,15 @@ class AudioStream : public Owner {
   void SetVolume(float volume);
   void SetPitch(float pitch);
   void SetLoops(int repetitions);
+  void SetOutputMixerGroup(Handle<MixerOutput> mixer_group);
   // Replaces the fade that is running.
   void SetSmoothVolume(float duration, float target, Callback<> callback);
 
   // For the group, when its volume, mute or handling of the time scale has changed.
   void FollowGroup();
+
+  // Other lines than errors are written only with audio_controller_debug.
+  void LogClip(std::string_view msg, bool error = false) const;
 
  private:
   Routine PlaySingle(SoundRef clip);
@@ -56,12 +63,11 @@ class AudioStream : public Owner {
   Routine PlayToEnd(SoundRef clip);
   Routine FadeVolume(float duration, float target, Callback<> callback);
 
-  void CompleteStream();
   Clock TimingClock() const;
-  void LogClip(std::string_view msg, bool error = false) const;
 
   AudioStreamContainer& _container;
   Handle<SoundSource> _src;
+  Handle<MixerOutput> _output;
   bool _playing = false;
   unsigned _playNumber = 0;
   float _volumeSelf = 1;

@@ -6,6 +6,7 @@
 #include "engine/system/preferences.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/audio/audio_stream.h"
+#include "framework/core/base/catched_exception.h"
 #include "framework/core/services/next_frame_call.h"
 
 namespace Mirel::Audio {
@@ -14,6 +15,7 @@ AudioStreamContainer::AudioStreamContainer(AudioGroupSettings group_settings, st
     : _settings(group_settings),
       _name(std::move(name)),
       _volume(StoredVolume(settings_volume_pref + _name)),
+      _gain(_volume * _settings.volume_multiplier),
       _mute(Preferences::GetInt(settings_muted_pref + _name) == 1) {
   SourceParent();
 }
@@ -25,9 +27,10 @@ void AudioStreamContainer::SetVolume(float volume, bool save_prefs) {
     Preferences::SetFloat(settings_volume_pref + _name, volume);
     NextFrameCall::SavePrefs();
   }
-  OnGroupVolumeChanged.Raise(volume * _settings.volume_multiplier);
-  _volume = volume;
+  _gain = volume * _settings.volume_multiplier;
   UpdateStreams();
+  Utils::Attempt("Audio group " + _name, [this] { OnGroupVolumeChanged.RaiseUnguarded(_gain); });
+  _volume = volume;
 }
 
 void AudioStreamContainer::Mute(bool param, bool save_prefs) {
@@ -44,10 +47,10 @@ void AudioStreamContainer::SetHandleTimeScale(bool handle) {
   UpdateStreams();
 }
 
-bool AudioStreamContainer::IsSoundPlayingAny() const { return std::ranges::any_of(_elements, &AudioStream::IsPlaying); }
+bool AudioStreamContainer::IsSoundPlayingAny() const { return std::ranges::any_of(Streams(), &AudioStream::IsPlaying); }
 
 PlayingSound AudioStreamContainer::GetPlaying(std::string_view snd_name) const {
-  for (const auto& stream : _elements) {
+  for (const auto& stream : Streams()) {
     if (stream->IsPlayingClip(snd_name, true)) return PlayingSound(*stream);
   }
   return PlayingSound::Empty();
@@ -57,7 +60,7 @@ int AudioStreamContainer::StopSound(std::string_view snd_name, float fade_durati
   if (snd_name.empty()) return 0;
   AudioControllerBase::LogMessage(fmt::format("StopSound {} with fade {}", snd_name, fade_duration));
   int count = 0;
-  for (const auto& stream : _elements) {
+  for (const auto& stream : Streams()) {
     if (!stream->IsPlayingClip(snd_name, true)) continue;
     stream->Stop(fade_duration);
     ++count;
@@ -66,7 +69,7 @@ int AudioStreamContainer::StopSound(std::string_view snd_name, float fade_durati
 }
 
 void AudioStreamContainer::StopSounds(float fade_duration) {
-  for (const auto& stream : _elements) stream->Stop(fade_duration);
+  for (const auto& stream : Streams()) stream->Stop(fade_duration);
 }
 
 void AudioStreamContainer::OnPrepareNewSound() {
@@ -74,11 +77,28 @@ void AudioStreamContainer::OnPrepareNewSound() {
 }
 
 AudioStream& AudioStreamContainer::GetEmpty() {
-  std::erase_if(_elements, [](const auto& stream) { return !stream->HasSource(); });
-  const auto idle = std::ranges::find_if_not(_elements, &AudioStream::IsPlaying);
-  if (idle != _elements.end()) return **idle;
+  std::erase_if(_pool, [](const auto& stream) { return !stream->HasSource(); });
+  const auto idle = std::ranges::find_if_not(_pool, &AudioStream::IsPlaying);
+  if (idle != _pool.end()) return **idle;
   AudioControllerBase::LogMessage("Creating new stream on group " + _name);
-  return *_elements.emplace_back(std::make_unique<AudioStream>(*this, SourceParent().Add<SoundSource>()));
+  return *_pool.emplace_back(std::make_unique<AudioStream>(*this, SourceParent().Add<SoundSource>()));
+}
+
+void AudioStreamContainer::BindStream(AudioStream& stream) {
+  _elements = Streams();
+  if (std::ranges::count(_elements, Handle<AudioStream>(stream)) == 0) _elements.emplace_back(stream);
+}
+
+void AudioStreamContainer::UnbindStream(AudioStream& stream) { std::erase(_elements, Handle<AudioStream>(stream)); }
+
+bool AudioStreamContainer::IsPooled(const AudioStream& stream) const {
+  return _srcParent && stream.IsAttachedTo(*_srcParent);
+}
+
+std::vector<Handle<AudioStream>> AudioStreamContainer::Streams() const {
+  std::vector<Handle<AudioStream>> live = _elements;
+  std::erase_if(live, [](const Handle<AudioStream>& stream) { return !stream; });
+  return live;
 }
 
 Object& AudioStreamContainer::SourceParent() {
@@ -90,7 +110,7 @@ Object& AudioStreamContainer::SourceParent() {
 }
 
 void AudioStreamContainer::UpdateStreams() {
-  for (const auto& stream : _elements) stream->FollowGroup();
+  for (const auto& stream : Streams()) stream->FollowGroup();
 }
 
 float StoredVolume(std::string_view key) {

@@ -32,7 +32,7 @@ class AudioStreamContainer {
   float Volume() const { return _volume; }
   void SetVolume(float volume, bool save_prefs);
   // The volume times the group's fixed multiplier.
-  float Gain() const { return _volume * _settings.volume_multiplier; }
+  float Gain() const { return _gain; }
   bool IsMuted() const { return _mute; }
   void Mute(bool param, bool save_prefs);
   // The pitch follows the time scale.
@@ -50,15 +50,25 @@ class AudioStreamContainer {
   void OnPrepareNewSound();
   AudioStream& GetEmpty();
 
+  // A bound stream follows the group's volume and mute, and stops with it. It is held once.
+  void BindStream(AudioStream& stream);
+  void UnbindStream(AudioStream& stream);
+  // Its source is one of the group's own.
+  bool IsPooled(const AudioStream& stream) const;
+
  private:
   Object& SourceParent();
+  // A copy, because a stream may leave the group when it stops.
+  std::vector<Handle<AudioStream>> Streams() const;
   void UpdateStreams();
 
   AudioGroupSettings _settings;
   std::string _name;
   Handle<Object> _srcParent;
-  std::vector<std::unique_ptr<AudioStream>> _elements;
+  std::vector<std::unique_ptr<AudioStream>> _pool;
+  std::vector<Handle<AudioStream>> _elements;
   float _volume;
+  float _gain;
   bool _mute;
   bool _handleTimeScale = false;
 };

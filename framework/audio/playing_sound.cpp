@@ -35,6 +35,11 @@ PlayingSound PlayingSound::Pitch(float pitch) const {
   return *this;
 }
 
+PlayingSound PlayingSound::MixerGroup(Handle<MixerOutput> mixer_group) const {
+  if (CanAccess()) _stream->SetOutputMixerGroup(mixer_group);
+  return *this;
+}
+
 PlayingSound PlayingSound::Loops(int repetitions) const {
   if (CanAccess()) _stream->SetLoops(repetitions);
   return *this;

@@ -7,6 +7,11 @@ namespace Mirel::Audio {
 
 class AudioStream;
 
+// A volume stage that sounds of any group can share on their way out.
+struct MixerOutput : Tracked {
+  float volume = 1;
+};
+
 // One started sound. It is empty once that sound has stopped, whatever its stream plays next, and calls on an empty
 // one do nothing.
 class PlayingSound {
@@ -30,6 +35,8 @@ class PlayingSound {
   // A negative volume means 1.
   PlayingSound Volume(float volume) const;
   PlayingSound Pitch(float pitch) const;
+  // An empty one means straight out.
+  PlayingSound MixerGroup(Handle<MixerOutput> mixer_group) const;
   PlayingSound Loop(bool loop) const { return Loops(loop ? -1 : 0); }
   // Counts the pass that is playing; negative is endless. A single clip can only be endless or play once.
   PlayingSound Loops(int repetitions) const;
@@ -39,6 +46,8 @@ class PlayingSound {
   // Lets go of the sound, which plays on.
   void Dispose() { _stream = nullptr; }
 
+  // Unlike ==, it does not hold between two empty ones.
+  bool Equals(const PlayingSound& other) const { return !other.IsEmpty() && *this == other; }
   bool operator==(const PlayingSound& other) const;
 
  private:

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/system/application.h"
 #include "engine/system/preferences.h"
+#include "framework/core/base/development_build.h"
 #include "framework/core/base/utils.h"
 #include "framework/core/services/next_frame_call.h"
 #include "framework/core/settings/mirel_settings.h"
@@ -47,7 +48,10 @@ int IndexOfLocalStorage(Language lang) {
 
 Language GetLanguage() { return LocalizationManager::GetLanguage(); }
 
-void SetLanguage(Language lang) { LocalizationManager::SetLanguage(lang); }
+void SetLanguage(Language lang) {
+  if (kDevelopmentBuild) Log::Info("Languages: SetLanguage to {}", EnumName(lang));
+  LocalizationManager::SetLanguage(lang);
+}
 
 void SaveSetting(Language lang) {
   Preferences::SetInt(settings_lang_pref, static_cast<int>(lang));
@@ -61,7 +65,10 @@ Language GetMainLanguage() {
 
 std::string GetOSLanguage() { return Application::DeviceLanguage(); }
 
-Language GetSystemLanguage() { return Utils::ToEnum(GetOSLanguage(), Language::English); }
+Language GetSystemLanguage() {
+  if (kDevelopmentBuild) Log::Info("Device language is {}", GetOSLanguage());
+  return Utils::ToEnum(GetOSLanguage(), Language::English);
+}
 
 Language DetectLanguage(bool checkAvailable) {
   if (const Language stored = StoredChoice(); stored != Language::None) return stored;

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/content/content.h"
+#include "framework/core/base/development_build.h"
 #include "framework/core/settings/awake_static.h"
 #include "framework/localization/languages.h"
 #include "framework/localization/localization_manager.h"
@@ -26,6 +27,9 @@ void LocalizationResources::InitLanguage(Languages::Language required_lang) {
 void LocalizationResources::InitLanguageSounds(Languages::Language lang) {
   language_sounds.clear();
   const std::string folder = fmt::format("{}{}/", multilanguage_path, EnumName(lang));
+  if (kDevelopmentBuild) {
+    Log::Info("{}Initialization localization resources for {}", LocalizationManager::log_prefix, EnumName(lang));
+  }
   for (const SoundRef& clip : Resources::LoadSounds(folder)) AddSound(clip, language_sounds);
   SetReadyLanguage(lang, true);
 }

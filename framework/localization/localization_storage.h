@@ -19,11 +19,11 @@ class LocalizationStorage {
   virtual void InitLanguage(Languages::Language required_lang) = 0;
 
   // The detected language while none is loaded.
-  Languages::Language GetLoadedLang() const;
+  virtual Languages::Language GetLoadedLang() const;
 
   // Null if there is no such clip.
-  SoundRef TryGetSoundLang(std::string_view name) const;
-  SoundRef TryGetSoundNonLang(std::string_view name) const;
+  virtual SoundRef TryGetSoundLang(std::string_view name) const;
+  virtual SoundRef TryGetSoundNonLang(std::string_view name) const;
   bool HasNonLanguageSounds() const { return !nonlanguage_sounds.empty(); }
 
  protected:

@@ -17,20 +17,18 @@ class SlidingPanel : public Component {
  public:
   // Shows a hidden panel, and hides a shown one.
   void ShowMenu();
+  virtual void Init();
+  Vec2 GetSlidingTarget(bool show) const;
+  float GetScrollPos(int active_item) const;
+  void ScrollToActive(float pos);
 
   void ListFields(Fields& fields) override;
   Action Command(std::string_view name) override;
-
- protected:
-  virtual void Init();
 
  private:
   void OnCreate() override;
   void OnStart() override { Init(); }
 
-  Vec2 GetSlidingTarget(bool show) const;
-  float GetScrollPos(int active_item) const;
-  void ScrollToActive(float pos);
   void ScrollToCurrentLanguage();
 
   Vec2 _slideDirection{};

@@ -11,6 +11,7 @@ namespace Mirel::ADS::Core {
 void BaseBannerLifecycle::Link() {
   if (const auto replaced = AdsManager::smallBannerLifecycle()) ServiceFade::RemoveReceiver(*replaced);
   AdsManager::SetSmallBannerLifecycle(*this);
+  AdsInterop::BannerOverride() = {*this, &BaseBannerLifecycle::OverrideSettings};
   ServiceFade::AddReceiver(*this);
   Note("with system linked");
   NextFrameCall::Add({*this, &BaseBannerLifecycle::RefreshForCurrentScene});

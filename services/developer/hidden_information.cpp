@@ -22,9 +22,7 @@ constexpr Vec2 kCanvasSize{700, 700};
 constexpr Color kBackground = Color::FromBytes(140, 57, 57);
 
 void FadeIn(std::optional<bool> bannerVisible) {
-  if (const auto banner = AdsManager::smallBannerLifecycle()) {
-    banner->OverrideSettings(bannerVisible, BannerPosition::Undefined);
-  }
+  SceneLoader::OverrideBannerSettings(bannerVisible, BannerPosition::Undefined);
   ServiceFade::FadeScreen(0, kFadeSeconds);
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "engine/base/enum.h"
+#include "framework/outreach/banner_override.h"
 
 namespace Mirel {
 
 BOOST_DEFINE_ENUM_CLASS(AdKind, Banner, Interstitial, Rewarded)
 inline constexpr int kAdKindCount = 3;
-
-// Undefined leaves the banner where it is.
-enum class BannerPosition { TopCenter, TopLeft, TopRight, BottomCenter, BottomLeft, BottomRight, Undefined = 7 };
-BOOST_DESCRIBE_ENUM(BannerPosition, TopCenter, TopLeft, TopRight, BottomCenter, BottomLeft, BottomRight, Undefined)
 
 constexpr bool IsAtBottom(BannerPosition position) {
   using enum BannerPosition;

@@ -92,7 +92,7 @@ TEST_F(AdvertisingTest, TheBannerFollowsEachScenesRule) {
       EXPECT_EQ(Banner(), place) << scene;
     }
 
-    AdsManager::smallBannerLifecycle()->OverrideSettings(true, BannerPosition::Undefined);
+    SceneLoader::OverrideBannerSettings(true, BannerPosition::Undefined);
     Visit("CafeFind");
     EXPECT_EQ(Banner(), "bottom right");
     Visit("CafeSorter");

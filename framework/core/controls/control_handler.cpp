@@ -2,13 +2,13 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/fields.h"
-#include "engine/ui/ui_rect.h"
+#include "framework/core/screen/rect_transform_utils.h"
 
 namespace Mirel {
 
 void ControlHandler::OnCreate() {
   if (const Handle<Animator> animator = Self().Find<Animator>()) animator->SetClock(Clock::Real);
-  if (const Handle<UiRect> rect = Self().Find<UiRect>(); rect && _centerPivot) rect->MovePivot(ShareOf(Align::Center));
+  if (const Handle<UiRect> rect = Self().Find<UiRect>(); rect && _centerPivot) RectTransformUtils::CenterPivot(*rect);
 }
 
 void ControlHandler::ListFields(Fields& fields) { fields.Optional("center_pivot", _centerPivot); }

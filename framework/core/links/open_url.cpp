@@ -6,7 +6,8 @@
 namespace Mirel {
 
 void OpenURL::Click() {
-  const std::string& address = Application::RunsOn() == Platform::Ios && !_overrideForIOS.empty() ? _overrideForIOS : _url;
+  const std::string& address =
+      Application::RunsOn() == Platform::Ios && !_overrideForIOS.empty() ? _overrideForIOS : _url;
   if (!address.empty()) Application::OpenLink(address);
 }
 

@@ -14,6 +14,7 @@ struct Pause : Tracked {
   bool paused = false;
   // The game asked for it, and not the application's going to the background.
   bool gamePaused = false;
+  bool inBackground = false;
   RoutineHandle timeKeeper;
 };
 
@@ -42,7 +43,13 @@ void Change(bool pause, bool saveState) {
 }
 
 void OnApplicationPause(bool pause) {
+  State().inBackground = pause;
   if (!State().gamePaused && !AdsInterop::isFullscreenAdVisible()) Change(pause, false);
+}
+
+// An advertisement that opened in the background has swallowed the return, and the game would stand still for good.
+void OnAdVisibilityChanged(bool visible) {
+  if (!visible && !State().inBackground) OnApplicationPause(false);
 }
 
 }  // namespace
@@ -50,6 +57,7 @@ void OnApplicationPause(bool pause) {
 void StaticAwake() {
   AwakeStatic::Done();
   ApplicationEventAgent::OnPause().Add(State(), &OnApplicationPause);
+  AdsInterop::OnFullscreenAdVisibilityChanged().Add(State(), &OnAdVisibilityChanged);
 }
 
 SafeEvent<bool>& OnPause() { return State().changed; }

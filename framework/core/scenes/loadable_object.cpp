@@ -46,7 +46,9 @@ bool LoadableObject::IsValidURL() const {
   if (std::ranges::any_of(address, [](unsigned char letter) { return letter <= ' '; })) return false;
   constexpr std::string_view kSecure = "https://";
   if (address.starts_with(kSecure)) return address.size() > kSecure.size() && address[kSecure.size()] != '/';
-  return address.starts_with("http://127.0.0.1:") || address.starts_with("http://localhost:");
+  // Before an "@", what looks like this machine would only be a user's name.
+  const bool local = address.starts_with("http://127.0.0.1:") || address.starts_with("http://localhost:");
+  return local && address.find('@') == std::string::npos;
 }
 
 }  // namespace Mirel

@@ -6,6 +6,7 @@
 #include "framework/core/services/coroutine_handler.h"
 #include "framework/core/settings/awake_static.h"
 #include "framework/core/settings/mirel_settings.h"
+#include "framework/outreach/banner_override.h"
 
 namespace Mirel {
 namespace SceneManagement {
@@ -101,6 +102,10 @@ void SceneLoaderBase::LogMessage(std::string_view msg, bool error) {
 
 SceneLoader::Transition SceneLoader::SwitchToScene(Scenes target_scene, float fade_duration) {
   return SwitchToScene(EnumName(target_scene), fade_duration);
+}
+
+void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, BannerPosition position) {
+  AdsInterop::BannerOverride()(visible, position);
 }
 
 }  // namespace Mirel

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace Mirel {
 
 class ILoadable;
+enum class BannerPosition;
 
 namespace SceneManagement {
 
@@ -95,6 +97,8 @@ class SceneLoader : public SceneManagement::SceneLoaderBase {
  public:
   using SceneLoaderBase::SwitchToScene;
   static Transition SwitchToScene(Scenes target_scene, float fade_duration = -1);
+  // Forces the banner to show or hide, and its place, the next time that it is decided. Does nothing without a banner.
+  static void OverrideBannerSettings(std::optional<bool> visible, BannerPosition position);
 };
 
 }  // namespace Mirel

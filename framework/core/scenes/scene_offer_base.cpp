@@ -2,21 +2,13 @@
 
 #include "engine/base/log.h"
 #include "engine/content/content.h"
+#include "framework/core/base/development_build.h"
 #include "framework/core/base/utils.h"
 #include "framework/core/scenes/scene_loader.h"
 
 namespace Mirel::SceneManagement {
-namespace {
 
-#ifdef NDEBUG
-constexpr bool kDebugBuild = false;
-#else
-constexpr bool kDebugBuild = true;
-#endif
-
-}  // namespace
-
-bool SceneOfferBase::IsEmpty() { return ScenesList().empty() || IsInvalidOfferScene(OfferScene()); }
+bool SceneOfferBase::IsEmpty() { return IsInvalidScenesList(ScenesList()) || IsInvalidOfferScene(OfferScene()); }
 
 OfferReply SceneOfferBase::TryShow(const std::string& current_scene, const std::string& target_scene) {
   if (target_scene == OfferScene()) {
@@ -50,7 +42,7 @@ bool SceneOfferBase::IsInvalidOfferScene(const std::string& scene_name) const {
 
 bool SceneOfferBase::SceneExistInBuild(const std::string& scene_name) const {
   if (Content::FindScene(scene_name)) return true;
-  if (kDebugBuild) {
+  if (kDevelopmentBuild) {
     Log::Error("{}: scene {} in build not found and offer logic is disabled.", Utils::ClassName(typeid(*this)),
                OfferScene());
   }

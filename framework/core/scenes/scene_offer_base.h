@@ -27,6 +27,7 @@ class SceneOfferBase : public ISceneOffer, public Tracked {
  protected:
   static std::string target_scene();
   bool IsInvalidOfferScene(const std::string& scene_name) const;
+  static bool IsInvalidScenesList(const std::set<std::string>& scenes) { return scenes.empty(); }
   bool SceneExistInBuild(const std::string& scene_name) const;
 
   float last_show_time = std::numeric_limits<float>::lowest();

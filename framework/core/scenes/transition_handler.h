@@ -20,6 +20,13 @@ class TransitionHandler : public Tracked, public std::enable_shared_from_this<Tr
   // An offer has completed while this transition runs.
   virtual void CompleteOffer(ISceneOffer& /*sceneOffer*/) {}
 
+  virtual void Complete();
+
+  void ScreenObscured() const;
+  // Goes on to the load, at once or when an offer's advertisement has closed.
+  OfferReply CheckAllOffers(const std::string& current_scene);
+  void ContinueLoad();
+
   std::string target_scene;
   // In is the cover's way onto the screen, and out its way off it.
   float fade_in_duration;
@@ -33,12 +40,6 @@ class TransitionHandler : public Tracked, public std::enable_shared_from_this<Tr
  protected:
   virtual void PrepareTransition() = 0;
   virtual Routine LoadAction() = 0;
-  virtual void Complete();
-
-  void ScreenObscured() const;
-  // Goes on to the load, at once or when an offer's advertisement has closed.
-  OfferReply CheckAllOffers(const std::string& current_scene);
-  void ContinueLoad();
 
  private:
   enum class LoadState { Awake, WaitOfPrepare, Prepare, Loading };

@@ -12,6 +12,8 @@ Rect SafeShares() { return {Display::SafeArea().min / Display::Size(), Display::
 
 }  // namespace
 
+Rect SafeAreaContainer::SafeArea() { return Display::SafeArea(); }
+
 void SafeAreaContainer::Refresh(UiRect& rect, bool ignoreX, bool ignoreY) {
   const Rect safe = SafeShares();
   rect.SetAnchors(

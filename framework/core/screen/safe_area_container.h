@@ -9,6 +9,8 @@ namespace Mirel::Utility {
 // Keeps its object's UiRect anchored to the screen's safe area. Fields: `ignoreX`, `ignoreY` (keep the full extent).
 class SafeAreaContainer : public Component {
  public:
+  // In pixels.
+  static Rect SafeArea();
   static void Refresh(UiRect& rect, bool ignoreX, bool ignoreY);
   // Only if the screen has changed.
   void Refresh();

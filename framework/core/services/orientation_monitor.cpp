@@ -15,13 +15,13 @@ SafeEvent<>& Changed() { return Runtime::State<Orientation>().changed; }
 
 }  // namespace
 
-void OrientationMonitor::AddOrientationChanged(Callback<> listener) {
+void OrientationMonitor::OnOrientationChanged(Callback<> listener) {
   if (!MirelSettings::settings().free_rotation) return;
   CheckAgent().SetEnabled(true);
   Changed().Add(std::move(listener));
 }
 
-void OrientationMonitor::RemoveOrientationChanged(const Callback<>& listener) {
+void OrientationMonitor::RemoveListener(const Callback<>& listener) {
   Changed().Remove(listener);
   if (!Changed() && agent()) agent()->SetEnabled(false);
 }

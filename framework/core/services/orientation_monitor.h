@@ -8,8 +8,8 @@ namespace Mirel {
 class OrientationMonitor : public AgentObject<OrientationMonitor> {
  public:
   // The listener is ignored unless the settings let the screen turn both ways.
-  static void AddOrientationChanged(Callback<> listener);
-  static void RemoveOrientationChanged(const Callback<>& listener);
+  static void OnOrientationChanged(Callback<> listener);
+  static void RemoveListener(const Callback<>& listener);
 
   // At the last check, and now.
   static bool IsLandscape() { return CheckAgent()._landscape; }

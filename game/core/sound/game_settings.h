@@ -4,6 +4,6 @@
 
 namespace GameSettings {
 
-inline float GetMusicVol() { return Mirel::AudioController::GetGroup(Mirel::StreamGroup::MUSIC).Volume(); }
+inline float GetMusicVol() { return Mirel::AudioHandlerExtensions::Container(Mirel::StreamGroup::MUSIC).Volume(); }
 
 }  // namespace GameSettings

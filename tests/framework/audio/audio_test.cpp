@@ -2,14 +2,16 @@
 #include "engine/system/preferences.h"
 #include "engine/ui/toggle.h"
 #include "framework/audio/audio_controller.h"
+#include "framework/audio/audio_stream.h"
 #include "framework/audio/audio_toggle.h"
-#include "framework/audio/button_click_sound.h"
 #include "framework/core/pause/pause_manager.h"
+#include "framework/core/scenes/loading_indicators.h"
+#include "framework/core/scenes/scene_loader.h"
+#include "framework/core/scenes/service_fade.h"
 #include "framework/localization/localization_manager.h"
-#include "framework/localization/localization_resources.h"
 #include "framework/outreach/ads_interop.h"
 #include "framework/outreach/vibration.h"
-#include "tests/support/engine_test.h"
+#include "tests/framework/with_sound.h"
 
 namespace Mirel::Audio {
 namespace {
@@ -17,17 +19,12 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class AudioTest : public EngineTest {
+class AudioTest : public WithSound<EngineTest> {
  protected:
   AudioTest() {
     options.components.Add<AudioToggle>();
-    options.components.Add<ButtonClickSound>();
-  }
-
-  std::unique_ptr<Runtime> Launch(RuntimeOptions observed) override {
-    auto runtime = EngineTest::Launch(std::move(observed));
-    Localization::InitLocalization();
-    return runtime;
+    options.components.Add<ServiceFade>();
+    options.components.Add<SceneManagement::LoadingIndicator>();
   }
 
   static float LengthOf(std::string_view name) { return LocalizationManager::GetSound(name)->Length(); }
@@ -123,6 +120,60 @@ TEST_F(AudioTest, FadingOutAGroupSparesASoundThatStartsAfterwards) {
   Wait(0.5f);
   EXPECT_TRUE(Source().IsPlaying());
   EXPECT_FLOAT_EQ(Source().Volume(), 0.8f);
+}
+
+TEST_F(AudioTest, AStreamOnASourceOfItsOwnBelongsToTheGroupUntilItStops) {
+  AudioStreamContainer& group = AudioHandlerExtensions::Container(StreamGroup::FX);
+  SoundSource& radio = World::Create("radio").Add<SoundSource>();
+  AudioStream stream(group, radio);
+  EXPECT_NE(&group.GetEmpty(), &stream);
+  for (const float volume : {0.5f, 0.25f}) {
+    const PlayingSound sound = stream.Play(AudioController::Play({"knopka"}).Loop(true));
+    group.SetVolume(volume, false);
+    EXPECT_FLOAT_EQ(radio.Volume(), 0.8f * volume);
+    EXPECT_EQ(group.StopSound("knopka", 0), 1);
+    EXPECT_TRUE(sound.IsEmpty());
+    group.SetVolume(1, false);
+    EXPECT_FLOAT_EQ(radio.Volume(), 0);
+  }
+}
+
+TEST_F(AudioTest, AMixerOutputTurnsDownOnlyTheSoundThatWasSentToIt) {
+  MixerOutput output;
+  const PlayingSound sound = AudioController::Play({"pobeda"}).Start().MixerGroup(output);
+  output.volume = 0.5f;
+  Step();
+  EXPECT_FLOAT_EQ(Source().Volume(), 0.4f);
+  sound.Stop();
+  AudioController::Play({"pobeda"}).Start();
+  EXPECT_FLOAT_EQ(Source().Volume(), 0.8f);
+}
+
+TEST_F(AudioTest, AVolumeListenerFindsTheSoundsChangedAndCannotStopTheChange) {
+  ExpectError("Audio group FX runtime_error - deaf");
+  AudioStreamContainer& group = AudioController::GetGroup(StreamGroup::FX);
+  AudioController::Play({"pobeda"}).Start();
+  group.OnGroupVolumeChanged.Add(Source(), [&](float gain) {
+    EXPECT_FLOAT_EQ(gain, 0.4f);
+    EXPECT_FLOAT_EQ(Source().Volume(), 0.4f);
+    EXPECT_EQ(group.Volume(), 1);
+    throw std::runtime_error("deaf");
+  });
+  group.SetVolume(0.5f, false);
+  EXPECT_EQ(group.Volume(), 0.5f);
+}
+
+TEST_F(AudioTest, ASceneChangeStopsAllButMusicAndRefusesSoundsWhileTheScreenIsCovered) {
+  const PlayingSound effect = AudioController::Play({"knopka"}).Loop(true).Start();
+  const PlayingSound song = AudioController::Play({"Loop 1 song"}).Group(StreamGroup::MUSIC).Start();
+  SceneLoader::OnScreenObscured().Add(Source(),
+                                      [] { EXPECT_TRUE(AudioController::Play({"moneta"}).Start().IsEmpty()); });
+  World::SceneLoaded().Add(Source(), [](const std::string&) { AudioController::Play({"pobeda"}).Start(); });
+  SceneLoader::SwitchToScene("AudioControls");
+  ASSERT_TRUE(WaitUntil([] { return !SceneLoader::IsLoadingLevel(); }));
+  EXPECT_TRUE(effect.IsEmpty());
+  EXPECT_FALSE(song.IsEmpty());
+  EXPECT_THAT(Sounds(), ElementsAre("knopka", "Loop 1 song", "pobeda"));
 }
 
 TEST_F(AudioTest, OnlySavedVolumesComeBackAndDamagedOnesAreMended) {

@@ -1,5 +1,8 @@
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/opacity.h"
+#include "framework/audio/button_click_sound.h"
+#include "framework/core/panels/service_message.h"
 #include "framework/core/panels/warning_panel.h"
 #include "framework/core/scenes/go_to_scene_button.h"
 #include "framework/core/scenes/loadable_object.h"
@@ -72,6 +75,7 @@ TEST_F(SceneLoaderTest, RefusesNoSceneASecondSwitchAndAUsedHandler) {
 
 TEST_F(SceneLoaderTest, FallsBackToTheFirstSceneAndWarnsIfThatIsMissingToo) {
   options.components.Add<WarningPanel>();
+  options.components.Add<ButtonClickSound>();
   Restart();
   EXPECT_EQ(Travel("Nowhere"), "Home");
 
@@ -110,6 +114,34 @@ TEST_F(SceneLoaderTest, TheFirstTransitionLoadsWhatStartUpQueuedAndShowsTheProgr
   EXPECT_FLOAT_EQ(World::Get("Loading/Display").Scale().x, 1);
   EXPECT_EQ(Arrival(), "Home");
   EXPECT_GT(Time(), 2.4f);
+}
+
+TEST_F(SceneLoaderTest, ALoadableThatCountsBytesShowsThemUntilItIsDone) {
+  struct Counted : SlowResource {
+    using SlowResource::SlowResource;
+    std::string GetProgressBytesString() const override { return share < 0.5f ? "1/2 MB" : "2/2 MB"; }
+  };
+  options.components.Add<ServiceMessage>();
+  Restart();
+  std::make_shared<Counted>("film")->LoadOnZeroScene();
+  SceneLoader::SwitchToScene("Yard", 0);
+  for (const char* text : {"1/2 MB Loading...", "2/2 MB Loading..."}) {
+    Wait(0.4f);
+    const Object& line = World::Get("ServiceMessage/Text");
+    EXPECT_TRUE(line.IsActive());
+    EXPECT_EQ(line.Get<Label>().Text(), text);
+  }
+  EXPECT_EQ(Arrival(), "Yard");
+  EXPECT_FALSE(World::Get("ServiceMessage").IsOn());
+}
+
+TEST_F(SceneLoaderTest, OnlyASecureOrALocalAddressIsDownloaded) {
+  for (const char* address : {"HTTPS://example.org/a", "http://127.0.0.1:80/a"}) {
+    EXPECT_TRUE(SlowResource(address).IsValidURL()) << address;
+  }
+  for (const char* address : {"Texts/a", "https://", "http://example.org/a", "http://localhost:80@example.org/a"}) {
+    EXPECT_FALSE(SlowResource(address).IsValidURL()) << address;
+  }
 }
 
 TEST_F(SceneLoaderTest, AFailedLoadableCountsAsDone) {

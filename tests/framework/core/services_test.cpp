@@ -100,16 +100,16 @@ TEST_F(ServicesTest, DelayedCallsFollowTheirClockSceneAndOwner) {
 }
 
 TEST_F(ServicesTest, OrientationIsReportedOnlyIfTheScreenMayTurn) {
-  OrientationMonitor::AddOrientationChanged(count);
+  OrientationMonitor::OnOrientationChanged(count);
   EXPECT_FALSE(OrientationMonitor::agent());
 
   ExpectError("Changed");
   MirelSettings::settings().free_rotation = true;
-  OrientationMonitor::AddOrientationChanged(count);
+  OrientationMonitor::OnOrientationChanged(count);
   Display::Resize({720, 1280});
   Step(3);
   EXPECT_EQ(counter.calls, 1);
-  OrientationMonitor::RemoveOrientationChanged(count);
+  OrientationMonitor::RemoveListener(count);
   EXPECT_FALSE(OrientationMonitor::agent()->IsEnabled());
 }
 
@@ -144,6 +144,16 @@ TEST_F(ServicesTest, TheBackgroundPausesUnlessTheGameOrAnAdvertisementHasTheSay)
   PauseManager::SetPause(true);
   leaveAndReturn();
   EXPECT_EQ(trace, "PrP");
+}
+
+TEST_F(ServicesTest, AnAdvertisementThatOpensInTheBackgroundDoesNotFreezeTheGame) {
+  PauseManager::StaticAwake();
+  SetInBackground(true);
+  AdsInterop::SetFullscreenAdVisible(true);
+  SetInBackground(false);
+  EXPECT_TRUE(PauseManager::IsPaused());
+  AdsInterop::SetFullscreenAdVisible(false);
+  EXPECT_FALSE(PauseManager::IsPaused());
 }
 
 }  // namespace

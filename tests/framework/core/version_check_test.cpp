@@ -5,6 +5,7 @@
 #include "framework/core/store/check_version_module.h"
 #include "framework/core/store/update_app_button.h"
 #include "tests/framework/core/core_test.h"
+#include "tests/framework/with_sound.h"
 #include "tests/support/local_server.h"
 
 using namespace Mirel;
@@ -16,7 +17,7 @@ constexpr char kVersionKey[] = "requereVersionUpdateStr";
 std::string PageWith(std::string_view afterMarker) { return fmt::format("<div>Current Version<{:<200}", afterMarker); }
 std::string PageOf(std::string_view version) { return PageWith(fmt::format("/div><span><b>{}</b>", version)); }
 
-class VersionCheckTest : public CoreTest {
+class VersionCheckTest : public WithSound<CoreTest> {
  protected:
   VersionCheckTest() {
     options.platform = Platform::Android;
@@ -101,6 +102,7 @@ TEST_F(VersionCheckTest, NoOtherPagePromptsAndOnlyADamagedOneLeavesTheStoredVers
 TEST_F(VersionCheckTest, WithoutAnAddressNothingIsAskedAndABadStoredVersionIsDropped) {
   StartWithPreferences(R"({"requereVersionUpdateStr": "99999999999999999999.x"})");
   MirelSettings::settings().android_store_host.clear();
+  TakeEvents();
   CheckAtStartUp();
   EXPECT_EQ(LogLines().size(), 1u);
   EXPECT_FALSE(World::Get("update").IsOn());

@@ -17,10 +17,10 @@
 #include "framework/core/scenes/loading_indicators.h"
 #include "framework/core/scenes/scene_loader.h"
 #include "framework/core/scenes/service_fade.h"
+#include "framework/core/scenes/sleepless_scene_offer.h"
 #include "framework/core/settings/mirel_settings.h"
-#include "framework/localization/localization_resources.h"
 #include "framework/outreach/ads_interop.h"
-#include "tests/support/engine_test.h"
+#include "tests/framework/with_sound.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ using testing::HasSubstr;
 
 const Vec2 kCorner(10, 10);
 
-class PanelsTest : public EngineTest {
+class PanelsTest : public WithSound<EngineTest> {
  protected:
   PanelsTest() {
     Register<CanvasBlocker, DialoguePanel, ExternalLinkComponent, OpenPolicyURL, OpenURL, PauseButton, PausePanel,
@@ -149,6 +149,22 @@ TEST_F(PanelsTest, ThePausePanelFollowsButtonsBlockerAndBackKey) {
   expectPaused(false);
 }
 
+TEST_F(PanelsTest, ASleeplessSceneMaySleepOnlyWhileItIsPaused) {
+  struct AwakeOnTheSheet : SceneManagement::SleeplessSceneBaseOffer {
+    std::set<std::string> ScenesList() const override { return {"PanelsSheet"}; }
+  };
+  Application::KeepScreenAwake(true);
+  TapAndSettle("PauseButton");
+  EXPECT_TRUE(Application::KeepsScreenAwake()) << "without such an offer the panel leaves the screen alone";
+
+  SceneLoader::RegisterOffer<AwakeOnTheSheet>();
+  OpenSheet();
+  TapAndSettle("PauseButton");
+  EXPECT_FALSE(Application::KeepsScreenAwake());
+  TapAndSettle("Resume");
+  EXPECT_TRUE(Application::KeepsScreenAwake());
+}
+
 TEST_F(PanelsTest, ThePausePanelStaysShutUnderAnAdvertisement) {
   AdsInterop::SetFullscreenAdVisible(true);
   PauseManager::SetPause(true);
@@ -157,7 +173,6 @@ TEST_F(PanelsTest, ThePausePanelStaysShutUnderAnAdvertisement) {
 }
 
 TEST_F(PanelsTest, TheBackKeyAsksToQuitAndTakesTheQuestionBack) {
-  Localization::InitLocalization();
   Step(2);
   World::Get("Pause").SetOn(false);
   World::Get("QuitButton").Get<QuitMenu>().SetEnabled(true);
@@ -170,6 +185,7 @@ TEST_F(PanelsTest, TheBackKeyAsksToQuitAndTakesTheQuestionBack) {
   PressKey(Key::Escape);
   Wait(0.5f);
   TapAndSettle("Cancel");
+  EXPECT_THAT(Sounds(), ElementsAre("Button - Click"));
   TapAndSettle("QuitButton");
   TapAndSettle(kCorner);
   EXPECT_EQ(questions(), 0);

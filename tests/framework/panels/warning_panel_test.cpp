@@ -7,7 +7,7 @@
 #include "framework/core/pause/pause_manager.h"
 #include "framework/core/settings/mirel_settings.h"
 #include "framework/outreach/ads_interop.h"
-#include "tests/support/engine_test.h"
+#include "tests/framework/with_sound.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using testing::ElementsAre;
 
 const Vec2 kCorner(10, 10);
 
-class WarningPanelTest : public EngineTest {
+class WarningPanelTest : public WithSound<EngineTest> {
  protected:
   WarningPanelTest() {
     options.components.Add<WarningPanel>();
