@@ -43,10 +43,14 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<std::tupl
  protected:
   void Misbehave(std::uint32_t seed) {
     options.seed = seed;
-    options.platform = seed % 2 == 0 ? Platform::Android : Platform::Linux;
+    options.platform = seed % 2 == 0 || _scene == Scenes::RateMeScene ? Platform::Android : Platform::Linux;
     options.online = options.platform == Platform::Android;
     StartWithPreferences(Journey::UnlockedUpTo(SceneNameOf(_game)));
     ASSERT_TRUE(Journey::ChooseAge(*this, std::get<Age>(GetParam())));
+
+    if (_scene == Scenes::RateMeScene) {
+      ASSERT_NO_FATAL_FAILURE(EarnTheRateDialog());
+    }
 
     Monkey monkey(*this, seed);
     for (float left = kMischiefSeconds; left > 0;) {
@@ -67,7 +71,18 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<std::tupl
   bool IsInTheGame() const {
     return UnlockChain::CounterOf(EnumNamed<Scenes>(SceneName()).value()) == UnlockChain::SceneOf(_game);
   }
-  bool IsAtWork() const { return SceneName() == EnumName(_scene) || (_counter && IsInTheGame()); }
+  bool HasArrived() const { return SceneName() == EnumName(_scene) && !GameProbe::IsLoading(); }
+  // The rate dialog cannot be asked for again, so from there the monkey roams.
+  bool IsAtWork() const { return HasArrived() || _scene == Scenes::RateMeScene || (_counter && IsInTheGame()); }
+
+  void EarnTheRateDialog() {
+    const auto isOver = [this] { return HasArrived() || (SceneName() == "LevelSelection" && !GameProbe::IsLoading()); };
+    for (int games = 0; games < 4; ++games) {
+      ASSERT_TRUE(Journey::Enter(*this, SceneNameOf(_game)));
+      ASSERT_TRUE(Robot(*this).PlayUntil(isOver, kLongestGame));
+    }
+    ASSERT_TRUE(HasArrived());
+  }
 
   // A kitchen needs an order, and so is reached through its counter.
   void GoToTheScene() {
@@ -75,8 +90,7 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<std::tupl
     if (IsAtWork()) return;
     const std::string entrance = EnumName(UnlockChain::CounterOf(_scene));
     GameProbe::RequestScene(entrance);
-    const auto arrived = [this] { return SceneName() == EnumName(_scene) && !GameProbe::IsLoading(); };
-    ASSERT_TRUE(Robot(*this).PlayUntil(arrived, 120)) << "stuck in " << SceneName();
+    ASSERT_TRUE(Robot(*this).PlayUntil([this] { return HasArrived(); }, 120)) << "stuck in " << SceneName();
   }
 
   // The game that the monkey has left behind, and then a new one.
