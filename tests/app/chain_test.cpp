@@ -40,7 +40,9 @@ TEST_P(ChainTest, AllFifteenGamesArePlayedFromAFirstStartWithARestartOnTheWay) {
       ASSERT_TRUE(Journey::ChooseAge(*this, age));
       EXPECT_EQ(CoinsController::GetCoins(), coins);
     }
-    EXPECT_EQ(std::ranges::count_if(games, IsOpen), std::ranges::count_if(games, IsFinished) + 1);
+    for (const GameId other : games) {
+      EXPECT_EQ(IsOpen(other), other == game || IsFinished(other) || std::ranges::count(kFreeGames, other) > 0);
+    }
     ASSERT_TRUE(Journey::Enter(*this, SceneNameOf(game)));
     ASSERT_TRUE(Robot(*this).Play(kLongestGame));
     EXPECT_TRUE(IsFinished(game));
