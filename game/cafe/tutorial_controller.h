@@ -17,6 +17,7 @@ class TutorialController : public Component {
 
   void MoveHand(Vec2 fromPos, Vec2 targetPos);
   void HideHand();
+  Object& tutorialHand() const { return *_tutorialHand; }
 
  private:
   void OnCreate() override;

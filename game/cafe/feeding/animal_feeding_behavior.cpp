@@ -24,7 +24,7 @@ constexpr float kGrowth = 0.3f;
 // Forward off the chair, for one who faces right.
 constexpr Vec2 kHop{0.45f, -0.95f};
 
-constexpr float kPatienceTicksPerSecond = 50;
+constexpr float kVanishSeconds = 0.3f;
 constexpr Vec2 kPatienceBarScale{0.18f, 0.22f};
 
 }  // namespace
@@ -32,34 +32,27 @@ constexpr Vec2 kPatienceBarScale{0.18f, 0.22f};
 void AnimalFeedingBehavior::ListFields(Fields& fields) { fields.Required("seatedScale", _seatedScale); }
 
 void AnimalFeedingBehavior::InitAwake() {
-  _character = Self().Child("character").Get<Animator>();
+  _charClient = Self().Child("character").Get<Animator>();
   _wish = Self().Child("helper_cloud").Get<FeedingWish>();
   _patienceBar = Self().Child("patience_bar");
 }
 
 void AnimalFeedingBehavior::LaunchClient(const Visit& visit) {
   _visit = visit;
-  _patienceAmount = 1;
+  FillPatience(visit.patienceRate);
   _wish->DrawOrder();
 }
 
 void AnimalFeedingBehavior::Call() {
   PlayLaugh();
   SetOrder(kAboveDimming);
-  _character->SetTrigger("Char_screams");
-  Self().Child("spotlight").SetOn(true);
-  Self().Get<Collider>().SetEnabled(true);
-}
-
-void AnimalFeedingBehavior::StopCalling() {
-  Self().Child("spotlight").SetOn(false);
-  Self().Get<Collider>().SetEnabled(false);
+  CafeGuest::Call();
 }
 
 void AnimalFeedingBehavior::MoveCharToTable() {
   StopLaugh();
   SetOrder(kBehindTable);
-  _character->SetTrigger("Char_move_to_target");
+  _charClient->SetTrigger("Char_move_to_target");
   Walk(kAisle, kLegSeconds).OnComplete([this] {
     ScaleTo(*this, Self().Scale() + kGrowth, kLegSeconds);
     Walk(Seat().middle, kLegSeconds).OnComplete([this] {
@@ -71,40 +64,39 @@ void AnimalFeedingBehavior::MoveCharToTable() {
 }
 
 void AnimalFeedingBehavior::ArriveAtCounter() {
-  _character->SetTrigger("Char_idle");
+  _charClient->SetTrigger("Char_idle");
   Self().SetParent(_visit.holder);
   OnReachedCounter.Raise();
   After(1.2f, Clock::Real, [this] {
     _wish->ShowAtCounter(Facing());
     _patienceBar->SetScale(kPatienceBarScale);
-    _isWaiting = true;
+    _decreseStart = true;
   });
 }
 
 void AnimalFeedingBehavior::OnUpdate() {
-  if (!_isWaiting) return;
-  if (_patienceAmount <= 0) return GiveUp();
-  _patienceBar->Child("progress").SetScale({_patienceAmount, 1});
-  _patienceAmount = std::max(0.f, _patienceAmount - _visit.patienceRate * Frame::Delta() * kPatienceTicksPerSecond);
+  if (!_decreseStart) return;
+  if (patienceAmount() <= 0) return GiveUp();
+  DecreesePatience(_patienceBar->Child("progress"));
 }
 
-void AnimalFeedingBehavior::StopWaiting() {
-  _isWaiting = false;
+void AnimalFeedingBehavior::HideIndicators() {
+  _decreseStart = false;
   _wish->Hide();
   _patienceBar->SetScale(0);
 }
 
 void AnimalFeedingBehavior::GiveUp() {
-  StopWaiting();
-  _character->SetTrigger("Char_idle_sad");
+  HideIndicators();
+  _charClient->SetTrigger("Char_idle_sad");
   AudioPlayer::Instance().Play("zb-27");
   OnPatienceLost.Raise();
-  After(_character->Length("sad"), Clock::Real, [this] { WalkOff(3.2f); });
+  After(_charClient->Length("sad"), Clock::Real, [this] { WalkOff(3.2f); });
 }
 
 void AnimalFeedingBehavior::MoveCharToChair(Salver& salver) {
   After(_wish->HidingSeconds(), Clock::Real, [this, &salver] {
-    _character->SetTrigger("Char_move_to_target");
+    _charClient->SetTrigger("Char_move_to_target");
     ScaleTo(*this, _seatedScale, kLegSeconds);
     Walk(Seat().beforeChair, kLegSeconds).OnComplete([this, &salver] { SitDown(salver); });
   });
@@ -114,36 +106,44 @@ void AnimalFeedingBehavior::SitDown(Salver& salver) {
   Self().SetPosition(Seat().onChair);
   Face(Seat().salver);
   SetOrder(kOnChair);
-  _character->SetTrigger("Char_idle_sit");
+  _charClient->SetTrigger("Char_idle_sit");
   _wish->ShowAtTable(Facing());
   After(0.5f, Clock::Game, [this, &salver] {
-    _meal.Begin({.character = _character,
-                 .hearts = Self().Child("hearts").Get<Particles>(),
-                 .wish = _wish,
-                 .salver = salver,
-                 .coinPlace = _visit.coinPlace,
-                 .trash = _visit.trash,
-                 .onLeftChair = Seat().isLeft},
-                [this] { HopOffChair(); });
+    _meal.OrderConsumption({.character = _charClient,
+                            .hearts = Self().Child("hearts").Get<Particles>(),
+                            .wish = _wish,
+                            .salver = salver,
+                            .coinPlace = _visit.coinPlace,
+                            .trash = _visit.trash,
+                            .onLeftChair = Seat().isLeft},
+                           [this] { CharServedFinished(); });
   });
 }
 
-void AnimalFeedingBehavior::HopOffChair() {
+void AnimalFeedingBehavior::CharServedFinished() {
   OnMealFinished.Raise();
   MoveTo(*this, Self().Position() + kHop * Vec2(Facing(), 1), 0.15f)
       .Delay(0.3f)
       .Ease(Ease::Linear)
       .OnStart([this] { SetOrder(kBeforeTable); })
       .OnComplete([this] {
-        _character->SetTrigger("Char_move_to_target");
+        _charClient->SetTrigger("Char_move_to_target");
         WalkOff(3.5f);
       });
 }
 
 void AnimalFeedingBehavior::WalkOff(float seconds) {
-  Walk(Seat().exit, seconds).OnComplete([this] {
-    _character->SetTrigger("Char_idle");
-    OnReleseClient.Raise();
+  Walk(Seat().exit, seconds).OnComplete([this] { OnReleseClient.Raise(); });
+}
+
+void AnimalFeedingBehavior::Release() {
+  _charClient->SetTrigger("Char_idle");
+  for (Event<>* event : {&OnReachedCounter, &OnPatienceLost, &OnMealFinished, &OnReleseClient}) event->Clear();
+}
+
+void AnimalFeedingBehavior::Vanish() {
+  Extensions::FadeRecursively(*this, _charClient->Self(), 0, kVanishSeconds).OnComplete([this] {
+    SetActiveObject(false);
   });
 }
 
@@ -154,14 +154,14 @@ Tween AnimalFeedingBehavior::Walk(Vec2 target, float seconds) {
 
 // Only the character turns round, so that the cloud and the bar are never mirrored.
 void AnimalFeedingBehavior::Face(Vec2 target) {
-  const Vec2 scale = _character->Self().Scale();
-  _character->Self().SetScale({std::copysign(scale.x, target.x - Self().Position().x), scale.y});
+  const Vec2 scale = _charClient->Self().Scale();
+  _charClient->Self().SetScale({std::copysign(scale.x, target.x - Self().Position().x), scale.y});
 }
 
-float AnimalFeedingBehavior::Facing() const { return std::copysign(1.f, _character->Self().Scale().x); }
+float AnimalFeedingBehavior::Facing() const { return std::copysign(1.f, _charClient->Self().Scale().x); }
 
 void AnimalFeedingBehavior::SetOrder(int order) {
-  Extensions::ChangeOrder(*_character, order - _order);
+  Extensions::ChangeOrder(*_charClient, order - _order);
   _order = order;
 }
 

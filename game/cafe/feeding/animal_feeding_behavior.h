@@ -1,20 +1,19 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "game/cafe/cafe_guest.h"
 #include "game/cafe/feeding/feeding_meal.h"
 #include "game/cafe/feeding/feeding_seat.h"
 #include "game/cafe/feeding/feeding_wish.h"
-#include "game/core/level/i_pool_element.h"
 
 namespace Fendrel::Objects {
 
 // A guest of the feeding game: it calls from the queue, walks to the counter, waits while its patience lasts, sits down
 // to its meal and leaves. Field: `seatedScale`.
-class AnimalFeedingBehavior : public Common::IPoolElement {
+class AnimalFeedingBehavior : public CafeGuest {
  public:
   struct Visit {
     FeedingSeat seat;
-    // Full patience is 1, and a fiftieth of a second costs this much.
     float patienceRate = 0;
     // Its parent from the counter on, since the queue moves with the far wall.
     Handle<Object> holder;
@@ -29,17 +28,18 @@ class AnimalFeedingBehavior : public Common::IPoolElement {
   Event<> OnReleseClient;
 
   void LaunchClient(const Visit& visit);
-  // It stands out of the dimmed room and asks to be tapped.
-  void Call();
-  void StopCalling();
+  void Call() override;
   void MoveCharToTable();
-  // Its order is on the tray.
-  void StopWaiting();
+  // It stops waiting, and its cloud and its bar go.
+  void HideIndicators();
   void MoveCharToChair(Salver& salver);
+  // Forgets the visit, and those who listened to it.
+  void Release();
+  // Fades out and switches itself off, wherever it is walking.
+  void Vanish();
 
   const FeedingSeat& Seat() const { return _visit.seat; }
   FeedingWish& Wish() const { return *_wish; }
-  float patienceAmount() const { return _patienceAmount; }
 
   void ListFields(Fields& fields) override;
 
@@ -55,18 +55,17 @@ class AnimalFeedingBehavior : public Common::IPoolElement {
   void ArriveAtCounter();
   void GiveUp();
   void SitDown(Salver& salver);
-  void HopOffChair();
+  void CharServedFinished();
   void WalkOff(float seconds);
 
   float _seatedScale = 1;
-  Handle<Animator> _character;
+  Handle<Animator> _charClient;
   Handle<FeedingWish> _wish;
   Handle<Object> _patienceBar;
 
   Visit _visit;
   FeedingMeal _meal;
-  float _patienceAmount = 1;
-  bool _isWaiting = false;
+  bool _decreseStart = false;
   // What has been added to the orders of the character's sprites.
   int _order = 0;
 };

@@ -14,12 +14,10 @@
 
 namespace Fendrel::Controllers {
 
-using Objects::AnimalFeedingBehavior;
 using Objects::Course;
 
 namespace {
 
-constexpr int kVisits = 3;
 constexpr int kRoundSeconds = 90;
 constexpr Vec2 kTimerPlace{-260, 0};
 constexpr Vec2 kTimerGone{0, 220};
@@ -28,9 +26,8 @@ constexpr Vec2 kCloseUpCenter{0, -1.11f};
 constexpr float kCloseUpSize = 3.9f;
 constexpr float kPanSeconds = 1.1f;
 constexpr float kZoomSeconds = 1.2f;
-
-// With no more patience than this, a guest accepts nothing further.
-constexpr float kLastPatience = 0.045f;
+constexpr float kHazeAlpha = 0.55f;
+constexpr float kSulkSeconds = 0.5f;
 
 }  // namespace
 
@@ -39,12 +36,14 @@ void ClientsFeedingController::ListFields(Fields& fields) {
   fields.Required("dessertMachine", _dessertMachine);
   fields.Required("coffeeMachine", _coffeeMachine);
   fields.Required("salvers", _salvers);
+  fields.Required("haze", _haze);
 }
 
 void ClientsFeedingController::InitAwake() {
   _hud = GameHud::Open(*this, {.timerHidden = kTimerPlace, .timerShown = kTimerPlace});
-  _hud->TimeIsOver.Add(*this, &ClientsFeedingController::FinishIfDone);
-  MoneyController::Instance().OnCoinsReceived.Add(*this, [this](int) { FinishIfDone(); });
+  _hud->TimeIsOver.Add(*this, &ClientsFeedingController::IsResivedAllCoins);
+  MoneyController::Instance().OnCoinsReceived.Add(*this, [this](int) { IsResivedAllCoins(); });
+  CafeStateChanged.Add(*this, &ClientsFeedingController::SetTips);
   _spawner->OnClientCalls.Add(*this, &ClientsFeedingController::OnClientCalls);
   _spawner->OnClientChosen.Add(*this, [this] { SetState(State::NONE); });
   for (Machine* machine : Machines()) {
@@ -59,14 +58,18 @@ void ClientsFeedingController::InitStart() {
 
 void ClientsFeedingController::OnTouchDown() {
   TakeObject([this] {
-    if (_state == State::STATE_CHOICE_PRODUCT) return SelectedProduct();
-    if (_state == State::STATE_MOVE_TO_SALVER) return MoveProductToSalver();
-    if (_state == State::STATE_CHOICE_CLIENT && _takenObject->Find<AnimalFeedingBehavior>()) _spawner->ChooseClient();
+    if (_currStateCafe == State::STATE_CHOICE_PRODUCT) return SelectedProduct();
+    if (_currStateCafe == State::STATE_MOVE_TO_SALVER) return MoveProductToSalver();
+    if (_currStateCafe == State::STATE_CHOICE_CLIENT) ChoiceActiveClient();
   });
 }
 
 void ClientsFeedingController::SetState(State state) {
-  _state = state;
+  _currStateCafe = state;
+  CafeStateChanged.Raise(state);
+}
+
+void ClientsFeedingController::SetTips(State state) {
   std::vector<Vec2> targets;
   for (const Machine* machine : Machines()) {
     if (state == State::STATE_CHOICE_PRODUCT) targets.push_back(machine->OrderedIcon().Position());
@@ -78,8 +81,10 @@ void ClientsFeedingController::SetState(State state) {
 }
 
 void ClientsFeedingController::SendClient() {
-  _visitIsUnderWay = true;
-  AnimalFeedingBehavior& client = _spawner->SpawnClient();
+  _hasNextClient = true;
+  // A tray that the last guest left behind would shine through the dimming.
+  _salver->ResetSalver();
+  Client& client = _spawner->SpawnClient();
   client.OnReachedCounter.Add(*this, &ClientsFeedingController::TakeOrder);
   client.OnPatienceLost.Add(*this, &ClientsFeedingController::OnPatienceLost);
   client.OnMealFinished.Add(*this, [this] {
@@ -89,8 +94,12 @@ void ClientsFeedingController::SendClient() {
 }
 
 void ClientsFeedingController::OnClientCalls() {
-  if (_endedVisits == 0) _hud->StartTimer(kRoundSeconds);
+  if (_spawner->countServedClients == Spawners::FeedingClientsSpawner::kVisits) _hud->StartTimer(kRoundSeconds);
   SetState(State::STATE_CHOICE_CLIENT);
+}
+
+void ClientsFeedingController::ChoiceActiveClient() {
+  if (_takenObject == _spawner->GetClientObject()) _spawner->FadeScreenOff();
 }
 
 void ClientsFeedingController::TakeOrder() {
@@ -98,13 +107,14 @@ void ClientsFeedingController::TakeOrder() {
 
   const Settings::CafeSetting& cafe = *Settings::CafeSetting::Instance();
   const Objects::FeedingWish& wish = _spawner->activeClient().Wish();
-  _dessertMachine->ShowMenu(cafe.dessertOrdersPos, wish.Ordered(Course::Dessert));
-  _coffeeMachine->ShowMenu(cafe.coffeeOrdersPos, wish.Ordered(Course::Coffee));
+  _dessertMachine->SetActiveOrdersIcons(cafe.dessertOrdersPos, wish.Ordered(Course::Dessert));
+  _coffeeMachine->SetActiveOrdersIcons(cafe.coffeeOrdersPos, wish.Ordered(Course::Coffee));
   ChangePerspective();
 }
 
 void ClientsFeedingController::ChangePerspective() {
   Self().Get<Animator>().SetTrigger("Bg_move_approach");
+  FadeTo(*_haze, kHazeAlpha, kZoomSeconds);
   MoveTo(Camera::Main(), kCloseUpCenter, kPanSeconds).Ease(Ease::Linear);
   ZoomTo(Camera::Main(), kCloseUpSize, kZoomSeconds).OnComplete([this] { BringMachinesIn(); });
 }
@@ -114,82 +124,27 @@ void ClientsFeedingController::BringMachinesIn() {
   _coffeeMachine->SlideIn().OnComplete([this] {
     _coffeeMachine->Rise();
     _dessertMachine->Rise().OnComplete([this] {
-      for (Machine* machine : Machines()) machine->SetMenuOpen(true);
+      SetActiveAllMenuList(true);
       SetState(State::STATE_CHOICE_PRODUCT);
     });
   });
 }
 
-bool ClientsFeedingController::ClientIsAboutToLeave() const {
-  return _spawner->activeClient().patienceAmount() <= kLastPatience;
-}
-
-Objects::FeedingMachine& ClientsFeedingController::MachineFor(Course course) const {
-  return course == Course::Dessert ? *_dessertMachine : *_coffeeMachine;
-}
-
-void ClientsFeedingController::SelectedProduct() {
-  const Handle<Machine> chosen = _takenObject->FindAbove<Machine>();
-  if (!chosen || ClientIsAboutToLeave()) return;
-  AudioPlayer::Instance().Play("vubor nyjnux predmetov");
-  for (Machine* machine : Machines()) {
-    machine->SetMenuGreyed(true);
-    machine->SetMenuOpen(false);
-  }
-  chosen->Make(*_takenObject);
-}
-
-void ClientsFeedingController::MoveProductToSalver() {
-  const Handle<Objects::FeedingProduct> product = _takenObject->Find<Objects::FeedingProduct>();
-  if (!product) return;
-  AudioPlayer::Instance().Play("vubor nyjnux predmetov");
-  AudioPlayer::Instance().Play("Zvyk zaleta");
-
-  const Course course = product == _dessertMachine->Product() ? Course::Dessert : Course::Coffee;
-  MachineFor(course).ThrowProduct(_salver->Holder(course).Position(),
-                                  [this, course, product] { OnProductLanded(course, product->Self().Name()); });
-  After(0.9f, Clock::Real, [&other = MachineFor(OtherThan(course))] { other.SetMenuGreyed(!other.IsMenuOpen()); });
-}
-
-void ClientsFeedingController::OnProductLanded(Course course, const std::string& product) {
-  if (ClientIsAboutToLeave()) return;
-  _salver->Put(course, product);
-  if (_salver->IsFull()) {
-    SetState(State::NONE);
-    _spawner->activeClient().StopWaiting();
-    ScaleTo(*_salver, 0.f, 0.22f).OnComplete([this] { HandSalverOver(); });
-  } else {
-    MachineFor(OtherThan(course)).SetMenuOpen(true);
-    SetState(State::STATE_CHOICE_PRODUCT);
-  }
-}
-
-void ClientsFeedingController::HandSalverOver() {
-  for (Machine* machine : Machines()) machine->Sink();
-  _salver->MoveToTable(_spawner->activeClient().Seat().salver).OnComplete([this] {
-    Objects::Salver& served = *_salver;
-    std::vector<Handle<Objects::Salver>> others = _salvers;
-    std::erase(others, _salver);
-    _salver = Random::Pick(others);
-    _spawner->activeClient().MoveCharToChair(served);
-  });
-}
-
 void ClientsFeedingController::OnPatienceLost() {
+  // The hints must not go on pointing at machines that have gone.
   SetState(State::NONE);
-  for (Machine* machine : Machines()) machine->Reset();
-  _salver->ReturnToCounter();
+  ResetAllChoisenProduct();
   EndVisit();
-  After(0.5f, Clock::Real, [this] {
-    for (Machine* machine : Machines()) machine->Sink();
+  After(kSulkSeconds, Clock::Real, [this] {
+    MoveMachineToStartPos();
     ChangePerspectiveBack();
   });
 }
 
 // Both at once: a coin that arrives in between would end the round a star short.
 void ClientsFeedingController::EndVisit() {
-  _visitIsUnderWay = false;
-  ++_endedVisits;
+  _hasNextClient = false;
+  --_spawner->countServedClients;
 }
 
 void ClientsFeedingController::ChangePerspectiveBack() {
@@ -203,18 +158,27 @@ void ClientsFeedingController::ChangePerspectiveBack() {
 }
 
 void ClientsFeedingController::ContinueRound() {
-  for (Machine* machine : Machines()) machine->ClearMenu();
-  _isAllSpawned = _endedVisits == kVisits || _hud->IsTimeOver();
-  _isAllSpawned ? FinishIfDone() : SendClient();
+  SetActiveAllMenuList(false);
+  DisableAllMenuLists();
+  _isAllSpawned = _spawner->countServedClients == 0 || _hud->IsTimeOver();
+  if (!_isAllSpawned) return SendClient();
+  if (MoneyController::Instance().CoinsOnTable().empty()) FinishRound();
 }
 
-// A visit is always played to its end, and its coins are waited for.
-void ClientsFeedingController::FinishIfDone() {
-  if (!_isAllSpawned && !_hud->IsTimeOver()) return;
-  if (_hud->IsFinished() || _visitIsUnderWay || !MoneyController::Instance().CoinsOnTable().empty()) return;
-  if (_isAllSpawned) _spawner->activeClient().SetActiveObject(false);
+// When the time is over, a visit is still played to its end, and its coins are waited for.
+void ClientsFeedingController::IsResivedAllCoins() {
+  if (_hud->IsTimeOver() && !_hasNextClient && MoneyController::Instance().CoinsOnTable().empty()) FinishRound();
+}
+
+void ClientsFeedingController::FinishRound() {
+  if (_hud->IsFinished()) return;
+  if (_isAllSpawned) _spawner->activeClient().Vanish();
   _hud->StopTimer(kTimerGone);
-  _hud->Finish(_endedVisits);
+  _hud->Finish(SetStarsCount());
+}
+
+int ClientsFeedingController::SetStarsCount() const {
+  return Spawners::FeedingClientsSpawner::kVisits - _spawner->countServedClients;
 }
 
 }  // namespace Fendrel::Controllers

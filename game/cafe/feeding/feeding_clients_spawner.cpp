@@ -1,5 +1,7 @@
 #include "game/cafe/feeding/feeding_clients_spawner.h"
 
+#include <array>
+
 #include "engine/engine.h"
 #include "game/core/sound/audio_player.h"
 
@@ -9,51 +11,49 @@ using Objects::AnimalFeedingBehavior;
 
 namespace {
 
-constexpr float kDimmedAlpha = 0.55f;
-constexpr float kFadeSeconds = 0.5f;
+constexpr std::array kChairNames{Objects::FeedingSeat::kLeftChair, Objects::FeedingSeat::kRightChair};
 constexpr float kSecondsToChoose = 3.5f;
 
 }  // namespace
 
 void FeedingClientsSpawner::ListFields(Fields& fields) {
-  fields.Required("fadeScreen", _fadeScreen);
+  GuestQueue::ListFields(fields);
+  fields.Required("chairsHolder", _chairsHolderObject);
   fields.Required("clientHolder", _clientHolder);
   fields.Required("servicedClientHolder", _servicedClientHolder);
   fields.Required("coinPlace", _coinPlace);
   fields.Required("trash", _trash);
-  fields.Optional("minPatienceValue", _minPatienceValue);
-  fields.Optional("maxPatienceValue", _maxPatienceValue);
+}
+
+void FeedingClientsSpawner::InitStart() {
+  OnClientCalls.Add(*this,
+                    [this] { _automaticChoice = After(kSecondsToChoose, Clock::Real, [this] { FadeScreenOff(); }); });
 }
 
 AnimalFeedingBehavior& FeedingClientsSpawner::SpawnClient() {
   _activeClient = GetObjectFromPool();
   AnimalFeedingBehavior& client = *_activeClient;
   client.OnReleseClient.Add(*this, [this, &client] { ReleseClient(client); });
-  client.LaunchClient({.seat = Objects::FeedingSeat::Of(Random::Int(0, 2) == 0),
-                       .patienceRate = Random::Float(_minPatienceValue, _maxPatienceValue),
+  client.LaunchClient({.seat = Objects::FeedingSeat::Of(GetObjectByName(Random::Pick(kChairNames))),
+                       .patienceRate = DrawPatienceRate(),
                        .holder = _clientHolder,
                        .coinPlace = _coinPlace,
                        .trash = _trash});
-
-  FadeTo(*_fadeScreen, kDimmedAlpha, kFadeSeconds).OnComplete([this] {
-    _activeClient->Call();
-    _automaticChoice = After(kSecondsToChoose, Clock::Real, [this] { ChooseClient(); });
-    OnClientCalls.Raise();
-  });
+  DimAroundGuest();
   return client;
 }
 
-void FeedingClientsSpawner::ChooseClient() {
-  _automaticChoice.Kill();
+void FeedingClientsSpawner::FadeScreenOff() {
+  KillTween();
   AudioPlayer::Instance().Play("vubor nyjnux predmetov");
-  _activeClient->StopCalling();
   OnClientChosen.Raise();
-  FadeTo(*_fadeScreen, 0, kFadeSeconds).OnComplete([this] { _activeClient->MoveCharToTable(); });
+  Brighten().OnComplete([this] { _activeClient->MoveCharToTable(); });
 }
 
-// Each guest comes once in a round, so it does not rejoin the queue.
+// It becomes the last of the queue, whom the draw spares.
 void FeedingClientsSpawner::ReleseClient(AnimalFeedingBehavior& client) {
-  RemoveClientFromPoll(client);
+  client.Release();
+  BackObjectToPool(client);
   client.Self().SetParent(_servicedClientHolder);
 }
 

@@ -1,41 +1,43 @@
 #pragma once
 
 #include "game/cafe/feeding/animal_feeding_behavior.h"
-#include "game/core/level/a_base_pool.h"
-
-class Sprite;
+#include "game/cafe/guest_queue.h"
 
 namespace Fendrel::Spawners {
 
-// The queue of the feeding game. It dims the room around the next guest until that one is chosen, by a tap or by
-// itself. Fields: `fadeScreen`, `clientHolder`, `servicedClientHolder`, `coinPlace`, `trash`, `minPatienceValue`,
-// `maxPatienceValue`.
-class FeedingClientsSpawner : public Common::ABasePool<Objects::AnimalFeedingBehavior> {
+// The queue of the feeding game. A guest that is not tapped is soon chosen by itself.
+// Fields: `chairsHolder`, `clientHolder`, `servicedClientHolder`, `coinPlace`, `trash`.
+class FeedingClientsSpawner : public GuestQueue<Objects::AnimalFeedingBehavior> {
  public:
-  Event<> OnClientCalls;
+  static constexpr int kVisits = 3;
+
   Event<> OnClientChosen;
+  // The visits that have yet to end.
+  int countServedClients = kVisits;
 
   // The queue must not be empty.
   Objects::AnimalFeedingBehavior& SpawnClient();
-  void ChooseClient();
-  // The last one that was sent, also when it has left.
-  Objects::AnimalFeedingBehavior& activeClient() const { return *_activeClient; }
+  // Chooses the guest who calls: the room brightens, and it walks to the counter.
+  void FadeScreenOff();
+  // Cancels the automatic choice.
+  void KillTween() { _automaticChoice.Kill(); }
+
+  Object& GetClientObject() const { return activeClient().Self(); }
+  Object& GetObjectByName(std::string_view chairName) const { return _chairsHolderObject->Child(chairName); }
 
   void ListFields(Fields& fields) override;
 
  private:
+  void InitStart() override;
+
   void ReleseClient(Objects::AnimalFeedingBehavior& client);
 
-  Handle<Sprite> _fadeScreen;
+  Handle<Object> _chairsHolderObject;
   Handle<Object> _clientHolder;
   Handle<Object> _servicedClientHolder;
   Handle<Object> _coinPlace;
   Handle<Object> _trash;
-  // Patience lasts between 40 and 20 seconds.
-  float _minPatienceValue = 0.0005f;
-  float _maxPatienceValue = 0.001f;
 
-  Handle<Objects::AnimalFeedingBehavior> _activeClient;
   Tween _automaticChoice;
 };
 

@@ -10,7 +10,6 @@ namespace Fendrel::Objects {
 
 namespace {
 
-constexpr Color kGreyed = Color::FromBytes(0x87, 0x87, 0x87);
 constexpr float kLiftSeconds = 0.5f;
 
 }  // namespace
@@ -50,35 +49,34 @@ Tween FeedingMachine::Rise() { return MoveLocalYTo(*this, _upY, kLiftSeconds).Ea
 
 void FeedingMachine::Sink() { MoveLocalYTo(*this, _downY, kLiftSeconds).Ease(Ease::Linear); }
 
-void FeedingMachine::ShowMenu(const std::vector<Vec2>& places, std::string_view order) {
-  _shownIcons = {_menu->Child(order)};
+void FeedingMachine::SetActiveOrdersIcons(const std::vector<Vec2>& places, std::string_view order) {
+  _activeIcons = {_menu->Child(order)};
   for (const Handle<Object>& icon : _menu->Children()) {
-    if (icon->Name() != order && _shownIcons.size() < places.size()) _shownIcons.push_back(icon);
+    if (icon->Name() != order && _activeIcons.size() < places.size()) _activeIcons.push_back(icon);
   }
 
   std::vector<Vec2> taken = places;
   std::swap(taken.at(0), taken.at(_orderPlace));
   _orderPlace += _orderPlaceStep;
-  for (std::size_t i = 0; i < _shownIcons.size(); ++i) {
-    _shownIcons[i]->SetLocalPosition(taken[i]);
-    _shownIcons[i]->SetOn(true);
+  for (std::size_t i = 0; i < _activeIcons.size(); ++i) {
+    _activeIcons[i]->SetLocalPosition(taken[i]);
+    _activeIcons[i]->SetOn(true);
   }
 }
 
-void FeedingMachine::ClearMenu() {
-  SetMenuGreyed(false);
-  SetMenuOpen(false);
-  for (const Handle<Object>& icon : _shownIcons) icon->SetOn(false);
-  _shownIcons.clear();
+void FeedingMachine::DisableAllProduct() {
+  SetColorActiveIcons(kWhite);
+  for (const Handle<Object>& icon : _activeIcons) icon->SetOn(false);
+  _activeIcons.clear();
 }
 
-void FeedingMachine::SetMenuOpen(bool open) {
+void FeedingMachine::SetActiveListMenu(bool open) {
   _menuIsOpen = open;
-  for (const Handle<Object>& icon : _shownIcons) icon->Get<Collider>().SetEnabled(open);
+  for (const Handle<Object>& icon : _activeIcons) icon->Get<Collider>().SetEnabled(open);
 }
 
-void FeedingMachine::SetMenuGreyed(bool greyed) {
-  for (const Handle<Object>& icon : _shownIcons) icon->Get<Sprite>().SetTint(greyed ? kGreyed : kWhite);
+void FeedingMachine::SetColorActiveIcons(Color color) {
+  for (const Handle<Object>& icon : _activeIcons) icon->Get<Sprite>().SetTint(color);
 }
 
 void FeedingMachine::Make(Object& icon) {
@@ -130,7 +128,7 @@ void FeedingMachine::ThrowProduct(Vec2 target, Action landed) {
   });
 }
 
-void FeedingMachine::Reset() {
+void FeedingMachine::ResetOrders() {
   _step.Kill();
   _flight.Stop();
   _light->SetOn(false);

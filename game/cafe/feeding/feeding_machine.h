@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/base/event.h"
 #include "engine/scene/object.h"
 
@@ -28,20 +29,21 @@ class FeedingMachine : public Component {
   void Sink();
 
   // Shows the ordered icon among the first few others.
-  void ShowMenu(const std::vector<Vec2>& places, std::string_view order);
-  void ClearMenu();
+  void SetActiveOrdersIcons(const std::vector<Vec2>& places, std::string_view order);
+  // Switches the icons off, and gives them their colours back.
+  void DisableAllProduct();
   // An open menu takes taps.
-  void SetMenuOpen(bool open);
+  void SetActiveListMenu(bool open);
   bool IsMenuOpen() const { return _menuIsOpen; }
-  void SetMenuGreyed(bool greyed);
-  Object& OrderedIcon() const { return *_shownIcons.at(0); }
+  void SetColorActiveIcons(Color color);
+  Object& OrderedIcon() const { return *_activeIcons.at(0); }
 
   void Make(Object& icon);
   // Empty unless one is out.
   Handle<FeedingProduct> Product() const { return _product; }
   void ThrowProduct(Vec2 target, Action landed);
   // Takes the product away, with whatever was about to happen to it.
-  void Reset();
+  void ResetOrders();
 
   void ListFields(Fields& fields) override;
 
@@ -69,7 +71,7 @@ class FeedingMachine : public Component {
   float _downY = 0;
 
   // The ordered one first.
-  std::vector<Handle<Object>> _shownIcons;
+  std::vector<Handle<Object>> _activeIcons;
   bool _menuIsOpen = false;
   Handle<FeedingProduct> _product;
   // What happens to the product next.

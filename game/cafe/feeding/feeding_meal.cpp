@@ -2,6 +2,7 @@
 
 #include "engine/draw/particles.h"
 #include "engine/engine.h"
+#include "game/cafe/cafe_guest.h"
 #include "game/cafe/feeding/feeding_wish.h"
 #include "game/cafe/feeding/salver.h"
 #include "game/core/hud/money_controller.h"
@@ -12,7 +13,6 @@ namespace Fendrel::Objects {
 namespace {
 
 constexpr char kHeldProduct[] = "Telo/Ruka_2/2324_10";
-constexpr std::array kLaughs{"Smex 1", "smex 2"};
 
 constexpr float kSecondsBetweenCourses = 2.5f;
 // The paw closes on a product this long before the taking clip ends.
@@ -25,18 +25,12 @@ constexpr float kCoinsLieSeconds = 3.5f;
 
 }  // namespace
 
-void PlayLaugh() { AudioPlayer::Instance().Play(Random::Pick(kLaughs)); }
-
-void StopLaugh() {
-  for (const char* laugh : kLaughs) AudioPlayer::Instance().Stop(laugh);
-}
-
-void FeedingMeal::Begin(const Table& table, Action finished) {
+void FeedingMeal::OrderConsumption(const Table& table, Action finished) {
   _table = table;
   _finished = std::move(finished);
   _mistakes = 0;
-  Take(Course::Dessert);
-  After(kSecondsBetweenCourses, Clock::Real, [this] { Take(Course::Coffee); });
+  CheckGivenProduct5Plus(Course::Dessert);
+  After(kSecondsBetweenCourses, Clock::Real, [this] { CheckGivenProduct5Plus(Course::Coffee); });
 }
 
 float FeedingMeal::Act(std::string_view trigger, std::string_view clip) {
@@ -44,7 +38,7 @@ float FeedingMeal::Act(std::string_view trigger, std::string_view clip) {
   return _table.character->Length(clip);
 }
 
-void FeedingMeal::Take(Course course) {
+void FeedingMeal::CheckGivenProduct5Plus(Course course) {
   AudioPlayer::Instance().Play("galochka");
   const Object& product = *_table.salver->Served(course);
   const bool right = product.Name() == _table.wish->Ordered(course);
@@ -53,23 +47,23 @@ void FeedingMeal::Take(Course course) {
   const float seconds = course == Course::Dessert ? Act("Char_take_dessert", "take_dessert")
                                                   : Act("Char_take_coffee", "take_coffee_test");
   After(seconds - kGraspLead, Clock::Real, [=, this] {
-    _table.salver->Empty(course);
-    _table.wish->Mark(course, right, [=, this] { Judge(course, right); });
+    _table.salver->DisablesSelectedOrder(course);
+    _table.wish->Mark(course, right, [=, this] { ResultOfChoise(course, right); });
   });
 }
 
-void FeedingMeal::Judge(Course course, bool right) {
-  if (!right && ++_mistakes > 1) return ThrowAway();
+void FeedingMeal::ResultOfChoise(Course course, bool right) {
+  if (!right && ++_mistakes > 1) return CharThrowsProductAway();
   After(0.5f, Clock::Real, [=, this] { Pay(right ? kFullPrice : kReducedPrice); });
-  Consume(course);
+  CharConsumesProduct(course);
 }
 
-void FeedingMeal::Consume(Course course) {
+void FeedingMeal::CharConsumesProduct(Course course) {
   AudioPlayer::Instance().Play("Klient est");
   if (course == Course::Dessert) {
     _table.character->SetTrigger("Char_idle_eating");
   } else {
-    After(Act("Char_idle_drinking", "drinking_idle"), Clock::Real, [this] { Rejoice(); });
+    After(Act("Char_idle_drinking", "drinking_idle"), Clock::Real, [this] { ServedCharSuccessfuly(); });
   }
 }
 
@@ -79,16 +73,16 @@ void FeedingMeal::Pay(int coins) {
   After(kCoinsLieSeconds, Clock::Game, [] { MoneyController::Instance().TakeAllCoins(); });
 }
 
-void FeedingMeal::Rejoice() {
+void FeedingMeal::ServedCharSuccessfuly() {
   AudioPlayer::Instance().Play(_mistakes == 0 ? "zb-24" : "zb-25");
-  _table.salver->ReturnToCounter();
+  _table.salver->ResetSalver();
   PlayLaugh();
   if (_mistakes == 0) _table.hearts->Play();
   After(Act("Char_idle_joy", "sit_on_chair_joy"), Clock::Real, _finished);
 }
 
-void FeedingMeal::ThrowAway() {
-  _table.salver->ReturnToCounter();
+void FeedingMeal::CharThrowsProductAway() {
+  _table.salver->ResetSalver();
   AudioPlayer::Instance().Play("zb-26");
   After(Act("Char_throw_product", "throw_order"), Clock::Real, [this] {
     const Sprite& held = _table.character->Self().Child(kHeldProduct).Get<Sprite>();

@@ -27,24 +27,20 @@ class FeedingMeal : public Owner {
     bool onLeftChair = false;
   };
 
-  void Begin(const Table& table, Action finished);
+  void OrderConsumption(const Table& table, Action finished);
 
  private:
-  void Take(Course course);
-  void Judge(Course course, bool right);
-  void Consume(Course course);
+  void CheckGivenProduct5Plus(Course course);
+  void ResultOfChoise(Course course, bool right);
+  void CharConsumesProduct(Course course);
   void Pay(int coins);
-  void Rejoice();
-  void ThrowAway();
+  void ServedCharSuccessfuly();
+  void CharThrowsProductAway();
   float Act(std::string_view trigger, std::string_view clip);
 
   Table _table;
   Action _finished;
   int _mistakes = 0;
 };
-
-// One of two giggles.
-void PlayLaugh();
-void StopLaugh();
 
 }  // namespace Fendrel::Objects

@@ -2,11 +2,16 @@
 
 #include "engine/base/math.h"
 
+class Object;
+
 namespace Fendrel::Objects {
 
 // The points that a visit passes, for one of the table's two chairs.
 struct FeedingSeat {
-  static FeedingSeat Of(bool left);
+  static constexpr const char* kLeftChair = "client_chair_left";
+  static constexpr const char* kRightChair = "client_chair_right";
+
+  static FeedingSeat Of(const Object& chair);
 
   bool isLeft = false;
   // The turn on the way round the table to the counter.

@@ -19,7 +19,7 @@ Object& Salver::Holder(Course course) const {
   return Self().Child(course == Course::Dessert ? "dessert_holder" : "coffee_holder");
 }
 
-void Salver::Put(Course course, std::string_view product) {
+void Salver::ActiveOrderOnSalver(Course course, std::string_view product) {
   Object& served = Holder(course).Child(product);
   served.SetOn(true);
   PunchScale(served, {0.15f, -0.15f}, 0.2f, {.vibrato = 0});
@@ -32,8 +32,13 @@ Handle<Object> Salver::Served(Course course) const {
   return {};
 }
 
-void Salver::Empty(Course course) {
+void Salver::DisablesSelectedOrder(Course course) {
   if (const Handle<Object> served = Served(course)) served->SetOn(false);
+}
+
+void Salver::Empty() {
+  DisablesSelectedOrder(Course::Dessert);
+  DisablesSelectedOrder(Course::Coffee);
 }
 
 Tween Salver::MoveToTable(Vec2 place) {
@@ -41,21 +46,20 @@ Tween Salver::MoveToTable(Vec2 place) {
       .ThenWait(0.22f)
       .ThenCall([this, place] {
         Self().SetPosition(place);
-        SetLayer("Default");
+        SalverChangeLayerName("Default");
       })
       .Then(ScaleTo(*this, kTableScale, 0.15f));
 }
 
-void Salver::ReturnToCounter() {
-  Empty(Course::Dessert);
-  Empty(Course::Coffee);
-  SetLayer("Foreground");
+void Salver::ResetSalver() {
+  Empty();
+  SalverChangeLayerName("Foreground");
   Self().SetPosition(_counterPlace);
   Self().SetScale(_counterScale);
   Self().SetOn(false);
 }
 
-void Salver::SetLayer(std::string_view layer) {
+void Salver::SalverChangeLayerName(std::string_view layer) {
   for (const Handle<Sprite>& sprite : Self().AllInTree<Sprite>()) sprite->SetLayer(layer);
 }
 

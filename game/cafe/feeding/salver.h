@@ -11,21 +11,22 @@ namespace Fendrel::Objects {
 class Salver : public Component {
  public:
   Object& Holder(Course course) const;
-  void Put(Course course, std::string_view product);
+  void ActiveOrderOnSalver(Course course, std::string_view product);
   // What lies there, if anything.
   Handle<Object> Served(Course course) const;
-  void Empty(Course course);
+  void DisablesSelectedOrder(Course course);
+  void Empty();
   bool IsFull() const { return Served(Course::Dessert) && Served(Course::Coffee); }
 
   // Once it has shrunk away on the counter, it grows again at that point.
   Tween MoveToTable(Vec2 place);
   // Empty and unseen, to where it began.
-  void ReturnToCounter();
+  void ResetSalver();
 
  private:
   void OnCreate() override;
 
-  void SetLayer(std::string_view layer);
+  void SalverChangeLayerName(std::string_view layer);
 
   Vec2 _counterPlace{};
   Vec2 _counterScale{};

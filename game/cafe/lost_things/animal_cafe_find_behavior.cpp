@@ -11,8 +11,6 @@ namespace Fendrel::Objects {
 
 namespace {
 
-// The rates of patience are given for a fiftieth of a second.
-constexpr float kTimeMultiplier = 50;
 constexpr int kSpotlightDrop = 30;
 constexpr float kWalkInSeconds = 2.5f;
 constexpr float kWalkOutSeconds = 1.5f;
@@ -25,7 +23,6 @@ constexpr Vec2 kPatienceBarScale{-0.5f, 0.25f};
 constexpr Vec2 kPurse{6.05f, -0.45f};
 constexpr Vec2 kTargetCoinsPos{6.4f, -1.8f};
 constexpr std::array kPraise{"zb-44", "zb-45", "zb-46"};
-constexpr std::array kLaughter{"Smex 1", "smex 2"};
 
 }  // namespace
 
@@ -40,20 +37,13 @@ void AnimalCafeFindBehavior::ListFields(Fields& fields) {
 }
 
 void AnimalCafeFindBehavior::LaunchClient(float decreaseValue, Object& stock, Object& usedThings) {
-  _patienceDecValue = decreaseValue;
-  _wish->Choose(stock, usedThings);
+  FillPatience(decreaseValue);
+  _wish->InitClientsLostThings(stock, usedThings);
 }
 
 void AnimalCafeFindBehavior::Call() {
   Extensions::ChangeOrderRecursively(*this, _spotlightRaise);
-  _charClient->SetTrigger("Char_screams");
-  Self().Get<Collider>().SetEnabled(true);
-  Self().Child("spotlight").SetOn(true);
-}
-
-void AnimalCafeFindBehavior::StopCalling() {
-  Self().Get<Collider>().SetEnabled(false);
-  Self().Child("spotlight").SetOn(false);
+  CafeGuest::Call();
 }
 
 void AnimalCafeFindBehavior::MoveCharToTable(Vec2 clientTargetPos) {
@@ -67,16 +57,15 @@ void AnimalCafeFindBehavior::MoveCharToTable(Vec2 clientTargetPos) {
 }
 
 void AnimalCafeFindBehavior::StartWaiting() {
-  _losesPatience = true;
+  _decreseStart = true;
   _patienceBar->SetPosition(kPatienceBarPosition);
   _patienceBar->SetScale(kPatienceBarScale);
 }
 
 void AnimalCafeFindBehavior::OnUpdate() {
-  if (!_losesPatience) return;
-  if (_patienceAmount > 0) {
-    _progressLine->SetScale({_patienceAmount, _progressLine->Scale().y});
-    _patienceAmount = std::max(_patienceAmount - _patienceDecValue * Frame::Delta() * kTimeMultiplier, 0.f);
+  if (!_decreseStart) return;
+  if (patienceAmount() > 0) {
+    DecreesePatience(*_progressLine);
   } else if (!_isReceiving) {  // A thing that came just in time is still taken and paid for.
     ClientServedFinished(false);
   }
@@ -84,7 +73,9 @@ void AnimalCafeFindBehavior::OnUpdate() {
 
 void AnimalCafeFindBehavior::CatchThing(Object& thing) {
   BeginReceiving();
-  MoveTo(thing, Self().Position(), kFlightSeconds).Ease(Ease::Linear).OnComplete([this, &thing] { TakeThing(thing); });
+  MoveTo(thing, Self().Position(), kFlightSeconds).Ease(Ease::Linear).OnComplete([this, &thing] {
+    CheckGivenThing(thing);
+  });
 }
 
 void AnimalCafeFindBehavior::PullThing(Object& thing, Vec2 handOverPoint) {
@@ -92,15 +83,15 @@ void AnimalCafeFindBehavior::PullThing(Object& thing, Vec2 handOverPoint) {
   StartSequence()
       .Then(MoveTo(thing, handOverPoint, kFlightSeconds).Ease(Ease::Linear))
       .Then(ScaleTo(thing, 0, kShrinkSeconds))
-      .OnComplete([this, &thing] { TakeThing(thing); });
+      .OnComplete([this, &thing] { CheckGivenThing(thing); });
 }
 
 void AnimalCafeFindBehavior::BeginReceiving() {
   _isReceiving = true;
-  if (_wish->Missing().size() == 1) _losesPatience = false;
+  if (_wish->Missing().size() == 1) _decreseStart = false;
 }
 
-void AnimalCafeFindBehavior::TakeThing(Object& thing) {
+void AnimalCafeFindBehavior::CheckGivenThing(Object& thing) {
   thing.SetOn(false);
   _wish->TickOff(*_wish->Matching(thing), [this, &thing] { ResultOfChoise(thing); });
 }
@@ -114,7 +105,7 @@ void AnimalCafeFindBehavior::ResultOfChoise(const Object& thing) {
   MoneyController::Instance().PutCoinOnTable(kPurse, 1, {.position = kTargetCoinsPos});
 
   if (_wish->Missing().empty()) {
-    AudioPlayer::Instance().Play(Random::Pick(kLaughter));
+    PlayLaugh();
     ClientServedFinished(true);
   } else {
     OnFirstThing.Raise();
@@ -122,7 +113,7 @@ void AnimalCafeFindBehavior::ResultOfChoise(const Object& thing) {
 }
 
 void AnimalCafeFindBehavior::ClientServedFinished(bool served) {
-  _losesPatience = false;
+  _decreseStart = false;
   _patienceBar->SetScale(0);
   OnFinished.Raise(served);
   Run(Leave(served));

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/base/event.h"
+#include "game/cafe/cafe_guest.h"
 #include "game/cafe/lost_things/lost_things_wish.h"
-#include "game/core/level/i_pool_element.h"
 
 class Sprite;
 
@@ -15,7 +15,7 @@ namespace Fendrel::Objects {
 // each thing that it gets back, and leaves.
 // Fields: `character`, `wish`, `givenThing`, `patienceBar`, `progressLine`; `givenThingList`, the scales in the paw by
 // the things' names; `spotlightRaise`, the orders by which it rises above the dimmed room.
-class AnimalCafeFindBehavior : public Common::IPoolElement {
+class AnimalCafeFindBehavior : public CafeGuest {
  public:
   Event<> OnAtTable;
   // It has the first thing, and waits for the second.
@@ -26,8 +26,7 @@ class AnimalCafeFindBehavior : public Common::IPoolElement {
   Event<> OnReleseClient;
 
   void LaunchClient(float decreaseValue, Object& stock, Object& usedThings);
-  void Call();
-  void StopCalling();
+  void Call() override;
   void MoveCharToTable(Vec2 clientTargetPos);
   void StartWaiting();
   // A wished thing flies into its paws, or slides over the table to it.
@@ -38,8 +37,6 @@ class AnimalCafeFindBehavior : public Common::IPoolElement {
 
   const LostThingsWish& Wish() const { return *_wish; }
   bool CheckSelectedThing(const Object& thing) const { return static_cast<bool>(_wish->Matching(thing)); }
-  // From 1 down to 0.
-  float patienceAmount() const { return _patienceAmount; }
 
   void ListFields(Fields& fields) override;
 
@@ -47,7 +44,7 @@ class AnimalCafeFindBehavior : public Common::IPoolElement {
   void OnUpdate() override;
 
   void BeginReceiving();
-  void TakeThing(Object& thing);
+  void CheckGivenThing(Object& thing);
   void ResultOfChoise(const Object& thing);
   void ClientServedFinished(bool served);
   Routine Leave(bool served);
@@ -60,9 +57,7 @@ class AnimalCafeFindBehavior : public Common::IPoolElement {
   std::map<std::string, float> _givenThingList;
   int _spotlightRaise = 30;
 
-  float _patienceAmount = 1;
-  float _patienceDecValue = 0;
-  bool _losesPatience = false;
+  bool _decreseStart = false;
   bool _isReceiving = false;
 };
 

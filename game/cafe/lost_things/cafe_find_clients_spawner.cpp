@@ -8,8 +8,6 @@ namespace Fendrel::Spawners {
 
 namespace {
 
-constexpr float kDimmedAlpha = 0.55f;
-constexpr float kFadeSeconds = 0.5f;
 constexpr float kCameraAtQueue = 0;
 constexpr float kCameraAtTable = 9.85f;
 constexpr float kPanToTableSeconds = 2.6f;
@@ -18,11 +16,9 @@ constexpr float kPanToQueueSeconds = 1.2f;
 }  // namespace
 
 void CafeFindClientsSpawner::ListFields(Fields& fields) {
-  fields.Required("fadeScreen", _fadeScreen);
+  GuestQueue::ListFields(fields);
   fields.Required("stock", _activeThings);
   fields.Required("usedThings", _usedThings);
-  fields.Optional("minPatienceValue", _minPatienceValue);
-  fields.Optional("maxPatienceValue", _maxPatienceValue);
 }
 
 void CafeFindClientsSpawner::InitStart() { Run(Welcome()); }
@@ -35,16 +31,12 @@ Routine CafeFindClientsSpawner::Welcome() {
 
 void CafeFindClientsSpawner::SpawnClient() {
   _activeClient = GetCharFromPool(0);
-  _activeClient->LaunchClient(Random::Float(_minPatienceValue, _maxPatienceValue), *_activeThings, *_usedThings);
-  FadeTo(*_fadeScreen, kDimmedAlpha, kFadeSeconds).OnComplete([this] {
-    _activeClient->Call();
-    OnClientCalls.Raise();
-  });
+  _activeClient->LaunchClient(DrawPatienceRate(), *_activeThings, *_usedThings);
+  DimAroundGuest();
 }
 
 void CafeFindClientsSpawner::FadeScreenOff() {
-  _activeClient->StopCalling();
-  FadeTo(*_fadeScreen, 0, kFadeSeconds).OnComplete([this] {
+  Brighten().OnComplete([this] {
     _activeClient->MoveCharToTable(Settings::CafeSetting::Instance()->targetsPos.at(1));
     MoveXTo(Camera::Main(), kCameraAtTable, kPanToTableSeconds).Ease(Ease::Linear);
   });

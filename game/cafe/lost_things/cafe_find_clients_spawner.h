@@ -1,16 +1,16 @@
 #pragma once
 
+#include "game/cafe/guest_queue.h"
 #include "game/cafe/lost_things/animal_cafe_find_behavior.h"
-#include "game/core/level/a_base_pool.h"
 
 namespace Fendrel::Spawners {
 
-// The queue of the lost-things game. Each guest comes once, in the order of the children: the room is dimmed around it
-// until it is chosen, and the camera follows it to the table.
-// Fields: `fadeScreen`, `stock`, `usedThings`, `minPatienceValue`, `maxPatienceValue`.
-class CafeFindClientsSpawner : public Common::ABasePool<Objects::AnimalCafeFindBehavior> {
+// The queue of the lost-things game. Each guest comes once, in the order of the children, and the camera follows it
+// to the table. Fields: `stock`, `usedThings`.
+class CafeFindClientsSpawner : public GuestQueue<Objects::AnimalCafeFindBehavior> {
  public:
-  Event<> OnClientCalls;
+  // Those who got both things.
+  int countServedClients = 0;
 
   // The calling guest has been chosen.
   void FadeScreenOff();
@@ -22,9 +22,6 @@ class CafeFindClientsSpawner : public Common::ABasePool<Objects::AnimalCafeFindB
   // The guest in play disappears, and nobody else comes.
   void Close();
 
-  // The last one that was sent, also when it has left.
-  Objects::AnimalCafeFindBehavior& activeClient() const { return *_activeClient; }
-
   void ListFields(Fields& fields) override;
 
  private:
@@ -33,14 +30,8 @@ class CafeFindClientsSpawner : public Common::ABasePool<Objects::AnimalCafeFindB
   Routine Welcome();
   void SpawnClient();
 
-  Handle<Sprite> _fadeScreen;
   Handle<Object> _activeThings;
   Handle<Object> _usedThings;
-  // Patience lasts between 40 and 20 seconds.
-  float _minPatienceValue = 0.0005f;
-  float _maxPatienceValue = 0.001f;
-
-  Handle<Objects::AnimalCafeFindBehavior> _activeClient;
 };
 
 }  // namespace Fendrel::Spawners

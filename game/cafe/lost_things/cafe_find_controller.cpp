@@ -84,7 +84,7 @@ void CafeFindController::OnTouchUp() {
   if (_currStateCafeFind == STATE_CHOICE_CLIENT) {
     ReleseObject();
   } else if (_currStateCafeFind == STATE_MOVE_THING_TO_CLIENT) {
-    ReleseObject([this] { MoveThingToback(); });
+    ReleseTakenThing();
   }
 }
 
@@ -148,6 +148,10 @@ void CafeFindController::CheckThingPosition() {
   }
 }
 
+void CafeFindController::ReleseTakenThing() {
+  ReleseObject([this] { MoveThingToback(); });
+}
+
 void CafeFindController::MoveThingToback() {
   AudioPlayer::Instance().Play("Zvyk zaleta");
   if (_thingClientReached || _swipeOff || !HasTakenAThing()) return;
@@ -192,9 +196,9 @@ void CafeFindController::OnClientFinished(bool served) {
   _currStateCafeFind = NONE;
   HideHints();
   if (served) {
-    ++_countServedClients;
+    ++_spawner->countServedClients;
   } else {
-    ReleseObject([this] { MoveThingToback(); });
+    ReleseTakenThing();
   }
 }
 
@@ -234,13 +238,13 @@ void CafeFindController::EndOfTheGame() {
   _spawner->Close();
   if (!_swipeOff && HasTakenAThing()) MoveTo(*_takenObject, _oldPos, kReturnSeconds).Ease(Ease::Linear);
   _hud->StopTimer(kTimerAtEnd);
-  _hud->Finish(_countServedClients);
+  _hud->Finish(_spawner->countServedClients);
 }
 
 bool CafeFindController::HasTakenAThing() const { return _takenObject && _takenObject->Parent() == _lostThings; }
 
 bool CafeFindController::AreAllServed() const {
-  return _countServedClients == CafeSetting::Instance()->randomCoutClients;
+  return _spawner->countServedClients == CafeSetting::Instance()->randomCoutClients;
 }
 
 }  // namespace Fendrel::Controllers

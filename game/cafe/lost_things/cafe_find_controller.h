@@ -35,6 +35,7 @@ class CafeFindController : public Common::ABaseLevel {
   void OfferTappedThing();
   void CheckThingPosition();
   void MoveThingToback();
+  void ReleseTakenThing();
   void ResumeSearch();
   void ShowLostThingTutorial();
   void HideHints();
@@ -62,7 +63,6 @@ class CafeFindController : public Common::ABaseLevel {
   // A guest other than the first has been sent for, and may play out its visit whatever the time.
   bool _hasNextClient = false;
   int _countRealeasedClient = 0;
-  int _countServedClients = 0;
 };
 
 }  // namespace Fendrel::Controllers

@@ -21,7 +21,7 @@ void LostThingsWish::ListFields(Fields& fields) {
   fields.Check(_always.empty() || _always.size() == 2, "a guest loses two things");
 }
 
-void LostThingsWish::Choose(Object& stock, Object& usedThings) {
+void LostThingsWish::InitClientsLostThings(Object& stock, Object& usedThings) {
   _usedThings = usedThings;
   Extensions::RangeI draw(0, kAssortment);
   const std::vector<int> places = _always.empty() ? std::vector{draw.GetRandom(), draw.GetRandom()} : _always;

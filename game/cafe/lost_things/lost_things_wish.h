@@ -13,7 +13,7 @@ namespace Fendrel::Objects {
 // Fields: `cloud`, `holder`; `always`, two places in the stock for a guest who does not draw.
 class LostThingsWish : public Component {
  public:
-  void Choose(Object& stock, Object& usedThings);
+  void InitClientsLostThings(Object& stock, Object& usedThings);
   // The cloud's copies of what is still missing, in the order of the wish.
   const std::vector<Handle<Object>>& Missing() const { return _thingsCloudContainer; }
   // The one among them that looks like this thing, if any.

@@ -18,20 +18,23 @@ constexpr float kHalfWidth = 1.9f;
 
 void AnimalCafeSorterBehavior::ListFields(Fields& fields) { fields.Optional("travelTime", _travelTime); }
 
+void AnimalCafeSorterBehavior::LaunchClient() {
+  _activePizza = PizzaIcons().Child(Extensions::RangeI(0, PizzaIcons().ChildCount()).GetRandom());
+  _activePizza->SetOn(true);
+}
+
 void AnimalCafeSorterBehavior::MoveCharToTable(Vec2 targetPos) {
-  Object& pizza = PizzaIcons().Child(Extensions::RangeI(0, PizzaIcons().ChildCount()).GetRandom());
-  pizza.SetOn(true);
   Character().SetTrigger("Char_walk");
-  MoveTo(*this, targetPos, _travelTime).Ease(Ease::Linear).OnComplete([this, name = pizza.Name()] {
+  MoveTo(*this, targetPos, _travelTime).Ease(Ease::Linear).OnComplete([this] {
     Character().SetTrigger("Char_idle");
-    After(kPauseBeforeCloud, Clock::Real, [this, name] { Wish(name); });
+    After(kPauseBeforeCloud, Clock::Real, [this] { Wish(); });
   });
 }
 
-void AnimalCafeSorterBehavior::Wish(const std::string& pizzaName) {
+void AnimalCafeSorterBehavior::Wish() {
   Cloud().SetTrigger("cloud_wish_show");
-  After(kPauseBeforeWish, Clock::Real, [this, pizzaName] {
-    After(AudioPlayer::Instance().Play("zb-59"), Clock::Real, [this, pizzaName] { OrderGiven.Raise(pizzaName); });
+  After(kPauseBeforeWish, Clock::Real, [this] {
+    After(AudioPlayer::Instance().Play("zb-59"), Clock::Real, [this] { OrderGiven.Raise(_activePizza->Name()); });
   });
 }
 
@@ -41,7 +44,7 @@ void AnimalCafeSorterBehavior::ActiveLastOrder(Vec2 position, const std::string&
   Cloud().SetTrigger("cloud_wish_show");
 }
 
-void AnimalCafeSorterBehavior::HideWishCloud() { Cloud().SetTrigger("cloud_wish_hide"); }
+void AnimalCafeSorterBehavior::HideWishCloudClient() { Cloud().SetTrigger("cloud_wish_hide"); }
 
 float AnimalCafeSorterBehavior::TakePizza() {
   Character().Self().Child("Telo/Ruka_2/pizza").SetOn(true);

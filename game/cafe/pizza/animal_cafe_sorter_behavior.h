@@ -16,11 +16,13 @@ class AnimalCafeSorterBehavior : public Common::IPoolElement {
   // The wish has been shown and spoken; raised with the pizza's name.
   Event<const std::string&> OrderGiven;
 
-  // Draws a pizza, walks up and wishes it.
+  // Draws a pizza.
+  void LaunchClient();
+  // Walks up and wishes it.
   void MoveCharToTable(Vec2 targetPos);
   // Stands where it ordered and shows that wish again.
   void ActiveLastOrder(Vec2 position, const std::string& pizzaName);
-  void HideWishCloud();
+  void HideWishCloudClient();
   // Returns the seconds that its thanks take.
   float TakePizza();
   void WalkOut();
@@ -28,13 +30,14 @@ class AnimalCafeSorterBehavior : public Common::IPoolElement {
   void ListFields(Fields& fields) override;
 
  private:
-  void Wish(const std::string& pizzaName);
+  void Wish();
 
   Animator& Character() const;
   Animator& Cloud() const;
   Object& PizzaIcons() const;
 
   float _travelTime = 0.5f;
+  Handle<Object> _activePizza;
 };
 
 }  // namespace Fendrel::Objects

@@ -38,11 +38,16 @@ bool IsTimeUp() { return TimeController::Instance().LeftTime() < kNoTimeLeft; }
 
 }  // namespace
 
+int CafeSorterController::SetCoins() {
+  const int served = Setting().coutServicedClients;
+  return served <= kClients ? kCoinsAPizza * served : 0;
+}
+
 void CafeSorterController::ListFields(Fields& fields) {
   fields.Required("spawner", _spawner);
   fields.Required("cooker", _cooker);
-  fields.Required("box", _box);
-  fields.Required("pizzas", _pizzas);
+  fields.Required("box", _pizzaPack);
+  fields.Required("pizzas", _pizzaPlaceHolder);
 }
 
 void CafeSorterController::InitAwake() {
@@ -86,32 +91,40 @@ void CafeSorterController::TakeOrder(const Object& client, const std::string& pi
 void CafeSorterController::InitServicedClient() {
   _client = _spawner->lastSpawnClient();
   _client->ActiveLastOrder(Setting().clientPos, Setting().pizzaName);
-  _cooker->Baked.Add(*this, [this] { _client->HideWishCloud(); });
+  _cooker->Baked.Add(*this, [this] { _client->HideWishCloudClient(); });
   _cooker->Packed.Add(*this, &CafeSorterController::OfferBox);
-  _cooker->CookPizza(_pizzas->Child(Setting().pizzaName).Get<Sprite>().Shown());
+  _cooker->CookPizza(_pizzaPlaceHolder->Child(Setting().pizzaName).Get<Sprite>().Shown());
 }
 
 void CafeSorterController::OfferBox() {
-  _box->Get<Collider>().SetEnabled(true);
+  _pizzaPack->Get<Collider>().SetEnabled(true);
   _isMovePizzaToClient = true;
   if (_swipeOff) {
-    _pizzaPackHelperTween = PunchScale(*_box, _box->Scale() * kHintPunch, 1, {0, 0}).Ease(Ease::Linear).Loops(kForever);
+    _pizzaPackHelperTween =
+        PunchScale(*_pizzaPack, _pizzaPack->Scale() * kHintPunch, 1, {0, 0}).Ease(Ease::Linear).Loops(kForever);
   } else {
-    _finger.Play(Drag(_box, _client, kHintSeconds));
+    _finger.Play(Drag(_pizzaPack, _client, kHintSeconds));
   }
 }
 
 void CafeSorterController::OnTouchDown() {
   TakeObject([this] {
-    _isDragable = _isMovePizzaToClient && _takenObject == _box;
+    _isDragable = _isMovePizzaToClient && _takenObject == _pizzaPack;
     if (_isDragable && _swipeOff) MovePackagePizzaToClient();
   });
 }
 
 void CafeSorterController::OnTouch() {
-  if (!_isMovePizzaToClient || !_isDragable) return;
+  if (_isMovePizzaToClient && _isDragable) OnPackageDrag();
+}
+
+void CafeSorterController::OnPackageDrag() {
   DragItem();
-  if (glm::distance(_box->Position(), _client->Self().Position()) < kHandOverDistance) PizzaReachedTarget();
+  CheckPizzaPos();
+}
+
+void CafeSorterController::CheckPizzaPos() {
+  if (glm::distance(_pizzaPack->Position(), _client->Self().Position()) < kHandOverDistance) PizzaReachedTarget();
 }
 
 void CafeSorterController::OnTouchUp() {
@@ -123,24 +136,26 @@ void CafeSorterController::MovePackagePizzaToClient() {
   AudioPlayer::Instance().Play("Zvyk zaleta");
   _pizzaPackHelperTween.Kill();
   _isMovePizzaToClient = false;
-  _box->Get<Collider>().SetEnabled(false);
-  MoveTo(*_box, _client->Self().Position(), kGlideSeconds).Ease(Ease::Linear).OnComplete([this] {
+  _pizzaPack->Get<Collider>().SetEnabled(false);
+  MoveTo(*_pizzaPack, _client->Self().Position(), kGlideSeconds).Ease(Ease::Linear).OnComplete([this] {
     PizzaReachedTarget();
   });
 }
 
 void CafeSorterController::MovePizzaToBack() {
   _isMovePizzaToClient = false;
-  MoveTo(*_box, _oldPos, kGlideSeconds).Ease(Ease::Linear).OnComplete([this] { _isMovePizzaToClient = true; });
+  MoveTo(*_pizzaPack, _oldPos, kGlideSeconds).Ease(Ease::Linear).OnComplete([this] { _isMovePizzaToClient = true; });
 }
 
 void CafeSorterController::PizzaReachedTarget() {
   _isMovePizzaToClient = false;
-  MoveTo(*_box, _client->Self().Position(), kHandOverSeconds).Ease(Ease::Linear).OnComplete([this] { ThankAndPay(); });
+  MoveTo(*_pizzaPack, _client->Self().Position(), kHandOverSeconds).Ease(Ease::Linear).OnComplete([this] {
+    ThankAndPay();
+  });
 }
 
 void CafeSorterController::ThankAndPay() {
-  _box->SetOn(false);
+  _pizzaPack->SetOn(false);
   After(_client->TakePizza(), Clock::Real, [this] { WalkOut(); });
   MoneyController::Instance().PutCoinOnTable(
       _client->Self().Position(), kCoinsAPizza,

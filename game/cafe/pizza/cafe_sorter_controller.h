@@ -20,6 +20,9 @@ class CookerController;
 // child hands the box over. A pizza is a star. Fields: `spawner`, `cooker`, `box`, `pizzas` (a sprite for each name).
 class CafeSorterController : public PizzaScene {
  public:
+  // What the pizzas served so far have earned.
+  static int SetCoins();
+
   void ListFields(Fields& fields) override;
 
  private:
@@ -35,6 +38,8 @@ class CafeSorterController : public PizzaScene {
 
   void OfferBox();
   void MovePackagePizzaToClient();
+  void OnPackageDrag();
+  void CheckPizzaPos();
   void MovePizzaToBack();
   void PizzaReachedTarget();
   void ThankAndPay();
@@ -46,8 +51,8 @@ class CafeSorterController : public PizzaScene {
 
   Handle<Spawners::CafeSorterSpawner> _spawner;
   Handle<CookerController> _cooker;
-  Handle<Object> _box;
-  Handle<Object> _pizzas;
+  Handle<Object> _pizzaPack;
+  Handle<Object> _pizzaPlaceHolder;
 
   Handle<GameHud> _hud;
   // Whose pizza is being baked or handed over.

@@ -18,6 +18,7 @@ void CafeSorterSpawner::InitStart() {
 
 CafeSorterSpawner::Client& CafeSorterSpawner::SpawnClient() {
   _activeClient = _objectsPool.at(CafeSetting::Instance()->coutServicedClients);
+  _activeClient->LaunchClient();
   _activeClient->MoveCharToTable(kCounterPoint);
   return *_activeClient;
 }

@@ -40,16 +40,16 @@ std::vector<Handle<Object>> HiddenPieces(const Object& group) {
 }  // namespace
 
 void CookingPizzaController::ListFields(Fields& fields) {
-  fields.Required("board", _board);
-  fields.Required("doughBalls", _doughBalls);
+  fields.Required("board", _boardObject);
+  fields.Required("doughBalls", _doughObject);
   fields.Required("roller", _roller);
   fields.Required("sauce", _sauce);
   fields.Required("hints", _hints);
   fields.Required("sparkles", _sparkles);
-  fields.Required("pizzas", _pizzas);
-  fields.Required("menus", _menus);
+  fields.Required("pizzas", _pizzaContainer);
+  fields.Required("menus", _menuListContainer);
   fields.Required("containers", _containers);
-  fields.Required("pieces", _pieces);
+  fields.Required("pieces", _ingredientsList);
 }
 
 void CookingPizzaController::InitAwake() {
@@ -60,8 +60,8 @@ void CookingPizzaController::InitAwake() {
 void CookingPizzaController::ChooseRecipe() {
   const std::string& ordered = CafeSetting::Instance()->pizzaName;
   // A kitchen that was opened without an order makes its first pizza.
-  _pizza = ordered == CafeSetting::kNone ? _pizzas->Child(0) : _pizzas->Child(ordered);
-  _menu = _menus->Child(_pizza->SiblingIndex()).Get<PizzaMenu>();
+  _pizza = ordered == CafeSetting::kNone ? _pizzaContainer->Child(0) : _pizzaContainer->Child(ordered);
+  _menu = _menuListContainer->Child(_pizza->SiblingIndex()).Get<PizzaMenu>();
   _ingredientsContainers = _containers->Child(_pizza->Name());
   _ingredientsContainers->SetOn(true);
 }
@@ -79,7 +79,7 @@ void CookingPizzaController::OpenHud() {
 
 void CookingPizzaController::InitStart() {
   _swipeOff = AgeController::IsAge(Age::AGE_TWO_PLUS);
-  _hints->ShowDoughTutorial(*_doughBalls);
+  _hints->ShowDoughTutorial(*_doughObject);
   _roller->RolledOut.Add(*this, &CookingPizzaController::StartSauce);
   _sauce->OnStopCleaning.Add(*this, &CookingPizzaController::MoveMenuToTable);
   _menu->NextRowLit.Add(*this, [this] { _hints->PointAtContainer(_ingredientsContainers->Child(_menu->Wanted())); });
@@ -94,8 +94,7 @@ void CookingPizzaController::OnTouch() {
   if (_cafeCookingState == ROLL_DOUGH_STATE && _takenObject == _roller->Self()) {
     _roller->RollDoughBySwipe(GetMouseDeltaWorld());
   } else if (_isDragable) {
-    DragItem();
-    if (glm::distance(_takenObject->Position(), _board->Position()) < kDropDistance) Deliver(*_takenObject);
+    OnIngredientDrag();
   }
 }
 
@@ -110,24 +109,38 @@ void CookingPizzaController::IgnoreTouches() {
   ReleseObject();
 }
 
-bool CookingPizzaController::IsDough(const Object& ingredient) const { return ingredient.IsWithin(*_doughBalls); }
+bool CookingPizzaController::IsDough(const Object& ingredient) const { return ingredient.IsWithin(*_doughObject); }
 
 void CookingPizzaController::ChechIngredientSelection() {
   if (!IsDough(*_takenObject)) {
     // A container stays where it is, and gives a piece.
-    _takenObject = _pieces->FindChild(_takenObject->Name());
+    _takenObject = FindChoiceIngredient();
     if (!_takenObject) return;
     _takenObject->SetPosition(Pointer::WorldPosition());
     _takenObject->SetOn(true);
   }
   if (_swipeOff) {
-    Deliver(*_takenObject);
+    MoveChoiceProductToPizza(*_takenObject);
   } else {
     _isDragable = true;
   }
 }
 
-void CookingPizzaController::Deliver(Object& ingredient) {
+Handle<Object> CookingPizzaController::FindChoiceIngredient() const {
+  return _ingredientsList->FindChild(_takenObject->Name());
+}
+
+void CookingPizzaController::OnIngredientDrag() {
+  DragItem();
+  CheckIngredientPos();
+}
+
+void CookingPizzaController::CheckIngredientPos() {
+  if (glm::distance(_takenObject->Position(), _boardObject->Position()) < kDropDistance)
+    MoveChoiceProductToPizza(*_takenObject);
+}
+
+void CookingPizzaController::MoveChoiceProductToPizza(Object& ingredient) {
   IgnoreTouches();
   if (IsDough(ingredient)) {
     DeliverDough(ingredient);
@@ -145,18 +158,20 @@ void CookingPizzaController::MoveIngredientToBack(Object& ingredient) {
 }
 
 Tween CookingPizzaController::MoveToBoard(Object& ingredient) {
-  return MoveTo(ingredient, _board->Position(), kGlideSeconds).Ease(_swipeOff ? Ease::Linear : Ease::OutQuad);
+  return MoveTo(ingredient, _boardObject->Position(), kGlideSeconds).Ease(_swipeOff ? Ease::Linear : Ease::OutQuad);
 }
 
 void CookingPizzaController::DeliverDough(Object& ball) {
   _hints->StopDoughTutorial();
-  SetActiveIngridientsList(*_doughBalls, false);
-  MoveToBoard(ball).OnComplete([this, &ball] {
-    ball.SetOn(false);
-    _roller->Appear([this] {
-      _cafeCookingState = ROLL_DOUGH_STATE;
-      _hints->ShowDoughRollTutorial();
-    });
+  SetActiveIngridientsList(*_doughObject, false);
+  MoveToBoard(ball).OnComplete([this, &ball] { DoughReachedBoard(ball); });
+}
+
+void CookingPizzaController::DoughReachedBoard(Object& ball) {
+  ball.SetOn(false);
+  _roller->Appear([this] {
+    _cafeCookingState = ROLL_DOUGH_STATE;
+    _hints->ShowDoughRollTutorial();
   });
 }
 
@@ -183,20 +198,20 @@ void CookingPizzaController::DeliverTopping(Object& piece) {
   if (_swipeOff) AudioPlayer::Instance().Play("Zvyk zaleta");
   MoveToBoard(piece).OnComplete([this, &piece] {
     piece.SetOn(false);
-    AddTopping(piece.Name());
+    _menu->SetIngridient();
+    ActiveRandIngridient(piece.Name());
+    _menu->Wanted().empty() ? FinishPizza() : AcceptIngredients();
   });
 }
 
-void CookingPizzaController::AddTopping(const std::string& topping) {
-  _menu->SetIngridient();
+// The last of a topping brings all the pieces that are left.
+void CookingPizzaController::ActiveRandIngridient(const std::string& topping) {
   const std::vector<Handle<Object>> hidden = HiddenPieces(_pizza->Child("ingridients").Child(topping));
   if (_menu->Wanted() != topping) {
     for (const Handle<Object>& piece : hidden) Spread(*piece);
   } else if (!hidden.empty()) {
     Spread(*Random::Pick(hidden));
   }
-  if (_menu->Wanted().empty()) return FinishPizza();
-  AcceptIngredients();
 }
 
 void CookingPizzaController::Spread(Object& piece) {
@@ -206,8 +221,12 @@ void CookingPizzaController::Spread(Object& piece) {
   ScaleTo(piece, scale, kSpreadSeconds);
 }
 
-void CookingPizzaController::FinishPizza() {
+void CookingPizzaController::CheckLastProduct() {
   for (const Handle<Object>& leaves : _pizza->Child("parsley").Children()) Spread(*leaves);
+}
+
+void CookingPizzaController::FinishPizza() {
+  CheckLastProduct();
   _sparkles->Play();
   SetActiveIngridientsList(*_ingredientsContainers, false);
   _menu->Leave([this] {

@@ -37,28 +37,33 @@ class CookingPizzaController : public PizzaScene {
 
   bool IsDough(const Object& ingredient) const;
   void ChechIngredientSelection();
-  void Deliver(Object& ingredient);
+  Handle<Object> FindChoiceIngredient() const;
+  void OnIngredientDrag();
+  void CheckIngredientPos();
+  void MoveChoiceProductToPizza(Object& ingredient);
   void MoveIngredientToBack(Object& ingredient);
   Tween MoveToBoard(Object& ingredient);
 
   void DeliverDough(Object& ball);
+  void DoughReachedBoard(Object& ball);
   void StartSauce();
   void MoveMenuToTable();
   void DeliverTopping(Object& piece);
-  void AddTopping(const std::string& topping);
+  void ActiveRandIngridient(const std::string& topping);
   void Spread(Object& piece);
   void FinishPizza();
+  void CheckLastProduct();
 
-  Handle<Object> _board;
-  Handle<Object> _doughBalls;
+  Handle<Object> _boardObject;
+  Handle<Object> _doughObject;
   Handle<DoughRoller> _roller;
   Handle<MaskCamera> _sauce;
   Handle<KitchenHints> _hints;
   Handle<Particles> _sparkles;
-  Handle<Object> _pizzas;
-  Handle<Object> _menus;
+  Handle<Object> _pizzaContainer;
+  Handle<Object> _menuListContainer;
   Handle<Object> _containers;
-  Handle<Object> _pieces;
+  Handle<Object> _ingredientsList;
 
   // Those of the ordered pizza.
   Handle<Object> _pizza;

@@ -1,3 +1,5 @@
+#include "game/cafe/feeding/animal_feeding_behavior.h"
+#include "game/cafe/feeding/clients_feeding_controller.h"
 #include "game/core/hud/time_controller.h"
 #include "game/core/progress/coins_controller.h"
 #include "game/core/progress/data_controller.h"
@@ -29,6 +31,9 @@ class CafeFeeding : public GameTest {
       if (IsWished(*icon) == right) return *icon;
     }
     throw std::runtime_error("no such icon of " + course);
+  }
+  static Handle<Object> DessertOnTray() {
+    return Sight::FirstShown([](const Object& each) { return Text::Contains(each.Path(), "dessert_holder/"); });
   }
   static float Patience() { return World::Get("client_holder").Child(0).Child("patience_bar/progress").Scale().x; }
 
@@ -149,7 +154,7 @@ TEST_F(CafeFeeding, AGuestWhoGivesUpLeavesNothingBehindForTheNext) {
 
     AwaitMenu("dessert");
     EXPECT_FALSE(Sight::IsShown(World::Find("coffee_machine/light")));
-    EXPECT_FALSE(Sight::FirstShown(Sight::Named("dessert_holder")));
+    EXPECT_FALSE(DessertOnTray());
     for (const Handle<Object>& product : World::Get("available_orders").Children()) {
       EXPECT_FALSE(product->IsOn() || product->Get<Collider>().IsEnabled() || Tweens::AnyOn(*product))
           << product->Name();
@@ -160,6 +165,24 @@ TEST_F(CafeFeeding, AGuestWhoGivesUpLeavesNothingBehindForTheNext) {
     AwaitNextGuest();
     EXPECT_EQ(CoinsController::GetCoins() - before, 4);
   }
+}
+
+TEST_F(CafeFeeding, TheTrayIsClearedWithTheLastGuestWhoSharesIt) {
+  Open("CafeFeeding");
+  Serve("dessert", true);
+  AwaitMenu("coffee");
+  auto& level = *World::Find<Fendrel::Controllers::ClientsFeedingController>();
+  const auto guests = World::All<Fendrel::Objects::AnimalFeedingBehavior>();
+  level.SetActiveClient(*guests.at(0));
+  level.SetActiveClient(*guests.at(1));
+
+  level.ClearSalver(*guests[0]);
+  EXPECT_FALSE(level.CheckContainsClient(*guests[0]));
+  EXPECT_TRUE(level.CheckContainsClient(*guests[1]));
+  EXPECT_TRUE(DessertOnTray());
+  level.ClearSalver(*guests[1]);
+  EXPECT_FALSE(DessertOnTray());
+  EXPECT_THAT(Menu("coffee"), IsEmpty());
 }
 
 TEST_F(CafeFeeding, HammeringLeavesItFinishable) {

@@ -39,10 +39,10 @@ class PizzaTest : public GameTest, public testing::WithParamInterface<Age> {
   }
 
   // Spares the first client's order and the kitchen: the counter opens with that pizza ready to bake.
-  void OpenCounterWithAPizza() {
+  void OpenCounterWithAPizza(const char* client = "char_cat_dad") {
     Open("LevelSelection");
     Setting().pizzaName = "pizza_salami";
-    Setting().spawnClientName = "char_cat_dad";
+    Setting().spawnClientName = client;
     Setting().clientPos = {-1.5f, -2.4f};
     Setting().isSpawnClient = true;
     TimeController::Instance().SetLeftTime(100);
@@ -200,6 +200,25 @@ TEST_P(PizzaTest, WildTapsAndDragsLeaveTheGameFinishable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothAges, PizzaTest, testing::Values(Age::AGE_TWO_PLUS, Age::AGE_FIVE_PLUS));
+
+class PizzaTapTest : public PizzaTest {};
+
+// Only the Russian thanks outlast the flight of both coins.
+TEST_P(PizzaTapTest, TimeOverBetweenTheLastCoinAndTheWalkOutEndsTheGame) {
+  options.language = "Russian";
+  StartWithPreferences(Journey::UnlockedUpTo("CafeSorter"));
+  ASSERT_TRUE(Journey::ChooseAge(*this, GetParam()));
+  Enter();
+  OpenCounterWithAPizza("char_dog_mom");
+  Tap("pissa_pack");
+  ASSERT_TRUE(WaitUntil([] { return CoinsController::GetCoins() == 2; }, 5));
+  ASSERT_THAT(Setting().lastSpawnClient, testing::IsEmpty());
+  TimeController::Instance().SetLeftTime(0);
+  ASSERT_TRUE(WaitUntil(GameProbe::IsPopupShowing, 3));
+  EXPECT_EQ(GameProbe::Stars(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Younger, PizzaTapTest, testing::Values(Age::AGE_TWO_PLUS));
 
 class PizzaDragTest : public PizzaTest {};
 
