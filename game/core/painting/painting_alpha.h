@@ -14,6 +14,7 @@ class PaintingAlpha : public Component {
   // Enough is revealed. A BoxCollider is disabled first; with any other, every further stroke raises it again.
   Event<> OnPaintingFinishedEvent;
 
+  void SetPaintingRadius(int pixels) { _paintingRadius = pixels; }
   // Reveals all of it, and raises nothing.
   void FillAllTexture();
 

@@ -1,5 +1,7 @@
 #include "game/fair/cakes/cake_layer_view.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "game/core/helpers/extensions.h"
 
@@ -13,10 +15,12 @@ Sprite& CakeLayerView::Corn() const { return Self().Get<Sprite>(); }
 
 Sprite& CakeLayerView::Cream() const { return Self().Child("Cream").Get<Sprite>(); }
 
+Sprite& CakeLayerView::Glaze() const { return Self().Child("Glaze").Get<Sprite>(); }
+
 Sprite& CakeLayerView::Outline() const { return Self().Child("CreamOutline").Get<Sprite>(); }
 
 Object& CakeLayerView::Fruit(FairSorterIngredient fruit) const {
-  return *Extensions::FindByNamePartToLowerInChildren(Self().Child("Ingredients"), CakeWord(fruit));
+  return *Extensions::FindByNamePartToLowerInChildren(Self().Child("Ingredients"), FoodWord(fruit));
 }
 
 void CakeLayerView::ShowCorn(FairSorterCorn corn, float seconds) {
@@ -28,14 +32,20 @@ void CakeLayerView::ShowCream(FairSorterCream cream, float seconds) {
   Reveal(Cream(), GetNeededCreamColor(cream), seconds);
 }
 
+void CakeLayerView::ShowGlaze(float seconds) { Reveal(Glaze(), kWhite, seconds); }
+
 void CakeLayerView::ShowFruit(FairSorterIngredient fruit, float seconds) {
   for (const Handle<Sprite>& sprite : Fruit(fruit).AllInTree<Sprite>()) Reveal(*sprite, kWhite, seconds);
 }
 
-void CakeLayerView::ShowPrint(FairSorterPrint print, float seconds) {
+PictureRef CakeLayerView::GetCreamPrint(FairSorterPrint print) const {
   const auto found =
       std::ranges::find_if(_prints, [print](const PictureRef& picture) { return StandsFor(picture->Name(), print); });
-  Cream().Show(found == _prints.end() ? nullptr : *found);
+  return found == _prints.end() ? nullptr : *found;
+}
+
+void CakeLayerView::ShowPrint(FairSorterPrint print, float seconds) {
+  Cream().Show(GetCreamPrint(print));
   Reveal(Cream(), kWhite, seconds);
 }
 
@@ -49,16 +59,21 @@ void CakeLayerView::Reveal(Sprite& sprite, Color color, float seconds) {
   }
 }
 
-void ShowWholeCake(Object& cake, const FairSorterOrder& order) {
+void CakeLayerView::ShowCakeCreamLayer(const CakeLayer<FairSorterCream>& layer) {
+  ShowCorn(layer.corn);
+  ShowCream(layer.creamChosen);
+  ShowGlaze();
+  ShowFruit(layer.ingridient);
+}
+
+void CakeLayerView::ShowCakePrintLayer(const CakeLayer<FairSorterPrint>& layer) {
+  ShowCorn(layer.corn);
+  ShowPrint(layer.creamChosen);
+  ShowOutline();
+}
+
+void ShowFood(Object& cake, const FairSorterOrder& order) {
   int index = 0;
-  for (const CakeLayer<FairSorterCream>& layer : order.creamLayers) {
-    CakeLayerView& view = cake.Child(index++).Get<CakeLayerView>();
-    view.ShowCorn(layer.corn);
-    view.ShowCream(layer.creamChosen);
-    view.ShowFruit(layer.ingridient);
-  }
-  CakeLayerView& top = cake.Child(index).Get<CakeLayerView>();
-  top.ShowCorn(order.printLayer.corn);
-  top.ShowPrint(order.printLayer.creamChosen);
-  top.ShowOutline();
+  for (const auto& layer : order.creamLayers) cake.Child(index++).Get<CakeLayerView>().ShowCakeCreamLayer(layer);
+  cake.Child(index).Get<CakeLayerView>().ShowCakePrintLayer(order.printLayer);
 }

@@ -8,20 +8,29 @@
 
 class Sprite;
 
-// One sponge with all that can be put on it: the children "Cream", "Ingredients" (one child a fruit) and
+// One sponge with all that can be put on it: the children "Cream", "Glaze", "Ingredients" (one child a fruit) and
 // "CreamOutline", which start transparent. Fields: `blackCornSprite`, `whiteCornSprite`, `prints`.
 class CakeLayerView : public Component {
  public:
   // Each fades in over `seconds`, or shows at once.
   void ShowCorn(FairSorterCorn corn, float seconds = 0);
   void ShowCream(FairSorterCream cream, float seconds = 0);
+  // The shine and sprinkles of a finished cream.
+  void ShowGlaze(float seconds = 0);
   void ShowFruit(FairSorterIngredient fruit, float seconds = 0);
   void ShowPrint(FairSorterPrint print, float seconds = 0);
   void ShowOutline(float seconds = 0);
 
+  void ShowCakeCreamLayer(const CakeLayer<FairSorterCream>& layer);
+  void ShowCakePrintLayer(const CakeLayer<FairSorterPrint>& layer);
+
+  // None if the list lacks it.
+  PictureRef GetCreamPrint(FairSorterPrint print) const;
+
   Sprite& Corn() const;
   // The cream, or the print.
   Sprite& Cream() const;
+  Sprite& Glaze() const;
   Object& Fruit(FairSorterIngredient fruit) const;
   Sprite& Outline() const;
 
@@ -36,4 +45,4 @@ class CakeLayerView : public Component {
 };
 
 // Shows a whole order on an object whose children are layers, bottom first.
-void ShowWholeCake(Object& cake, const FairSorterOrder& order);
+void ShowFood(Object& cake, const FairSorterOrder& order);

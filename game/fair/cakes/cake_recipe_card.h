@@ -1,21 +1,27 @@
 #pragma once
 
-#include "game/fair/cakes/kitchen_slide.h"
+#include "engine/scene/component.h"
+#include "engine/tween/ease.h"
 
 class CakeLayerView;
 
 // The card on which the ordered cake grows, one step ahead of the child's. It drops in when the scene starts.
-// Its child "Images" has the layers, bottom first. Fields: `drop`, `jump`.
+// Its child "Images" has the layers, bottom first.
+// Fields: `helperOnCamPos`, `dropHelperTime`, `dropHelperEase`; `helperOutPos`, `jumpHelperTime`, `jumpHelperEase`.
 class CakeRecipeCard : public Component {
  public:
   CakeLayerView& Image(int layer) const;
-  void Hide() { _jump.Play(*this); }
+  void ShowHelper(bool show);
 
   void ListFields(Fields& fields) override;
 
  private:
   void OnStart() override;
 
-  KitchenSlide _drop{{0, 2.63f}, 1, Ease::OutQuad};
-  KitchenSlide _jump{{0, 7.5f}, 1, Ease::InQuad};
+  Vec2 _helperOnCamPos{0, 2.63f};
+  float _dropHelperTime = 1;
+  Ease _dropHelperEase = Ease::OutQuad;
+  Vec2 _helperOutPos{0, 7.5f};
+  float _jumpHelperTime = 1;
+  Ease _jumpHelperEase = Ease::InQuad;
 };

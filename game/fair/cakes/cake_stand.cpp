@@ -1,5 +1,7 @@
 #include "game/fair/cakes/cake_stand.h"
 
+#include <utility>
+
 #include "engine/engine.h"
 #include "game/core/painting/painting_alpha.h"
 #include "game/core/sound/audio_player.h"
@@ -9,6 +11,8 @@ namespace {
 
 constexpr float kPlacingSeconds = 0.5f;
 constexpr float kFruitFadeSeconds = 1;
+// In pixels of the picture: wide enough that following the hint's short strokes finishes the surface.
+constexpr int kBrushRadius = 55;
 // A placed sponge catches pieces this far beyond its middle, and as far beyond the stand's.
 constexpr Vec2 kCatchingMargin{1.9f, 1.3f};
 
@@ -62,6 +66,7 @@ void CakeStand::BeginRubbing(Action onFinished) {
   cream.SetOrder(++_lastSpriteOrder);
   cream.Self().Add<BoxCollider>();
   const Handle<PaintingAlpha> painting = cream.Self().Add<PaintingAlpha>();
+  painting->SetPaintingRadius(kBrushRadius);
   painting->OnPaintingFinishedEvent.Add(*this, [painting, onFinished = std::move(onFinished)] {
     painting->FillAllTexture();
     onFinished();
@@ -69,6 +74,11 @@ void CakeStand::BeginRubbing(Action onFinished) {
 }
 
 Handle<Collider> CakeStand::Surface() const { return Top().Cream().Self().Find<Collider>(); }
+
+void CakeStand::AddGlaze() {
+  Top().Glaze().SetOrder(_lastSpriteOrder);
+  Top().ShowGlaze(kPlacingSeconds);
+}
 
 void CakeStand::PlaceFruit(Object& piece, FairSorterIngredient fruit) {
   Top().Fruit(fruit).Get<Sprite>().SetOrder(++_lastSpriteOrder);

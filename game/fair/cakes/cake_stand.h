@@ -21,6 +21,7 @@ class CakeStand : public Component {
   void BeginCream(FairSorterCream cream, Action onFinished);
   void BeginPrint(FairSorterPrint print, Action onFinished);
   Handle<Collider> Surface() const;
+  void AddGlaze();
   // The carried piece melts into a ring of that fruit.
   void PlaceFruit(Object& piece, FairSorterIngredient fruit);
   void AddOutline();

@@ -1,5 +1,7 @@
 #include "game/fair/cakes/fair_sorter_controller.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "game/core/hud/game_hud.h"
 #include "game/core/hud/money_controller.h"
@@ -91,8 +93,8 @@ void FairSorterController::OnStart() {
 void FairSorterController::BringCakeTo(FairSorterCustomer& customer) {
   _currentCustomer = customer;
   customer.StandAtCounter(_counter);
-  customer.RememberOrder(_trip.order.value());
-  ShowWholeCake(*_cake, _trip.order.value());
+  customer.SetOrder(_trip.order.value());
+  ShowFood(*_cake, _trip.order.value());
   _plate->SetOn(true);
   draggableStartPosition = _cake->Position();
 
@@ -109,7 +111,7 @@ void FairSorterController::TakeOrder(FairSorterCustomer& customer) {
   _trip.customerName = customer.GetCustomerName();
   _trip.order = customer.ChoiseFood();
   After(kSecondsToSeeOrder, Clock::Game, [this] {
-    _hud->StopTimer(kTimerExit);
+    DestroyTimer();
     if (!_hud->IsTimeOver()) _trip.CarryTo(Mirel::Scenes::FairCooking);
   });
 }
@@ -144,9 +146,11 @@ void FairSorterController::DropCake() {
   if (_currentCustomer->Self().Get<Collider>().Contains(Pointer::WorldPosition())) {
     HandOver();
   } else {
-    MoveTo(*_cake, draggableStartPosition, kReturnSpeed).BySpeed();
+    MoveToStartPoint();
   }
 }
+
+void FairSorterController::MoveToStartPoint() { MoveTo(*_cake, draggableStartPosition, kReturnSpeed).BySpeed(); }
 
 void FairSorterController::HandOver() {
   HideFingerTutorial();
@@ -160,9 +164,11 @@ void FairSorterController::HandOver() {
 }
 
 void FairSorterController::OnTimeEnded() {
-  _hud->StopTimer(kTimerExit);
+  DestroyTimer();
   if (_customerServed) GameOver();
 }
+
+void FairSorterController::DestroyTimer() { _hud->StopTimer(kTimerExit); }
 
 void FairSorterController::GameOver() {
   GameHud::DisableTouches();

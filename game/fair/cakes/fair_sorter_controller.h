@@ -30,9 +30,11 @@ class FairSorterController : public BaseSceneController {
   bool IsCakePressed() const;
   void DragCake();
   void DropCake();
+  void MoveToStartPoint();
   void HandOver();
 
   void OnTimeEnded();
+  void DestroyTimer();
   void GameOver();
 
   Handle<Object> _customers;

@@ -1,5 +1,9 @@
 #include "game/fair/cakes/fair_sorter_cooking_remade_controller.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/draw/particles.h"
 #include "engine/engine.h"
 #include "game/core/hud/game_hud.h"
@@ -92,7 +96,9 @@ void Kitchen::AskForCorn() {
 
 void Kitchen::AskForCream() {
   _state = STATE_CHOOSING_CREAM_COLOR;
-  _helperTable->Image(_currentLayer).ShowCream(Layer().creamChosen, kCardFadeSeconds);
+  CakeLayerView& image = _helperTable->Image(_currentLayer);
+  image.ShowCream(Layer().creamChosen, kCardFadeSeconds);
+  image.ShowGlaze(kCardFadeSeconds);
   ShowFingerTutorial(Tap(_pantry->Pot(Layer().creamChosen)).SetLoops(kForever));
   Say("zb-107");
 }
@@ -121,13 +127,21 @@ void Kitchen::AskToRub(FairCookingState state, std::string_view line) {
   Say(line);
 }
 
-void Kitchen::FinishCake() {
+void Kitchen::OnPaintingFinishedHandler() {
+  AudioPlayer::Instance().Stop(kRubbingSound);
+  _pantry->DrawCreamOutline(Layer().creamChosen, false);
+  _tableStarting->AddGlaze();
+  AskForFruit();
+}
+
+void Kitchen::OnDrawingPrintFinishedHandler() {
+  AudioPlayer::Instance().Stop(kRubbingSound);
   _state = STATE_ALL_DONE;
   HideFingerTutorial();
   _tableStarting->AddOutline();
   _sparkles->Play();
   _helperTable->Image(_currentLayer).ShowOutline(kCardFadeSeconds);
-  _helperTable->Hide();
+  _helperTable->ShowHelper(false);
   Say("zb-45");
   After(kSecondsToAdmire, Clock::Real, [this] { _trip.CarryTo(Mirel::Scenes::FairSorter); });
 }
@@ -221,11 +235,7 @@ void Kitchen::ChooseCream(const Object& pot) {
   }
   AudioPlayer::Instance().Play(kChoiceSound);
   _pantry->DrawCreamOutline(cream, true);
-  _tableStarting->BeginCream(cream, [this, cream] {
-    AudioPlayer::Instance().Stop(kRubbingSound);
-    _pantry->DrawCreamOutline(cream, false);
-    AskForFruit();
-  });
+  _tableStarting->BeginCream(cream, [this] { OnPaintingFinishedHandler(); });
   AskToRub(STATE_DRAWING_CREAM, "zb-123");
 }
 
@@ -233,10 +243,7 @@ void Kitchen::ChoosePrint(const Object& print) {
   if (!StandsFor(print.Name(), Order().printLayer.creamChosen)) return;
   AudioPlayer::Instance().Play(kChoiceSound);
   _printsHolder->Hide();
-  _tableStarting->BeginPrint(Order().printLayer.creamChosen, [this] {
-    AudioPlayer::Instance().Stop(kRubbingSound);
-    FinishCake();
-  });
+  _tableStarting->BeginPrint(Order().printLayer.creamChosen, [this] { OnDrawingPrintFinishedHandler(); });
   AskToRub(STATE_DRAWING_PRINT, "zb-124");
 }
 

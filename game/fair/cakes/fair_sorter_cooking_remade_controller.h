@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/core/level/base_scene_controller.h"
 #include "game/fair/cakes/fair_sorter_order.h"
 
@@ -39,7 +41,6 @@ class FairSorterCookingRemadeController : public BaseSceneController {
   void AskForFruit();
   void AskForPrint();
   void AskToRub(FairCookingState state, std::string_view line);
-  void FinishCake();
   void HintToBring(const Object& thing);
 
   void OnPressed(Object& touched);
@@ -50,6 +51,8 @@ class FairSorterCookingRemadeController : public BaseSceneController {
   void ChooseCream(const Object& pot);
   void ChoosePrint(const Object& print);
   void FollowRubbing();
+  void OnPaintingFinishedHandler();
+  void OnDrawingPrintFinishedHandler();
 
   Handle<CakePantry> _pantry;
   Handle<CakeStand> _tableStarting;

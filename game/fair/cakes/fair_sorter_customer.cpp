@@ -35,7 +35,7 @@ FairSorterOrder FairSorterCustomer::ChoiseFood() {
   FairSorterOrder order = FairSorterOrder::Draw();
   _cloud->Show(kPuffSeconds);
   After(kThinkingSeconds, Clock::Real, [this, order] {
-    ShowWholeCake(CloudCake(), order);
+    ShowFood(CloudCake(), order);
     for (const Handle<Sprite>& sprite : CloudCake().AllInTree<Sprite>()) {
       if (sprite->Alpha() == 0) continue;
       sprite->SetAlpha(0);
@@ -45,9 +45,9 @@ FairSorterOrder FairSorterCustomer::ChoiseFood() {
   return order;
 }
 
-void FairSorterCustomer::RememberOrder(const FairSorterOrder& order) {
+void FairSorterCustomer::SetOrder(const FairSorterOrder& order) {
   _cloud->Show(0);
-  ShowWholeCake(CloudCake(), order);
+  ShowFood(CloudCake(), order);
 }
 
 void FairSorterCustomer::TakeCake(Object& cake) {

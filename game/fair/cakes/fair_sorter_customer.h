@@ -21,7 +21,7 @@ class FairSorterCustomer : public CounterCustomer {
   // Thinks of a cake, which shows in its cloud a moment later.
   FairSorterOrder ChoiseFood();
   // Shows at once what it ordered before the trip to the kitchen.
-  void RememberOrder(const FairSorterOrder& order);
+  void SetOrder(const FairSorterOrder& order);
   // Takes the cake into its hand, and soon leaves with it.
   void TakeCake(Object& cake);
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/enum.h"
 #include "engine/base/text.h"
 #include "game/core/customers/kitchen_trip.h"
+#include "game/fair/food_word.h"
 
 // A "corn" is a sponge.
 BOOST_DEFINE_ENUM_CLASS(FairSorterCorn, CORN_BLACK, CORN_WHITE)
@@ -40,14 +42,10 @@ using CakeTrip =
 
 Color GetNeededCreamColor(FairSorterCream cream);
 
-// The word by which objects and pictures are known to stand for a part of a cake: "kiwi", "white", "print_3".
-template <NamedEnum E>
-std::string CakeWord(E part) {
-  const std::string name = Text::Lower(EnumName(part));
-  return std::same_as<E, FairSorterPrint> ? name : name.substr(name.find('_') + 1);
-}
+// Prints have no prefix to drop: "print_3".
+inline std::string FoodWord(FairSorterPrint print) { return Text::Lower(EnumName(print)); }
 
 template <NamedEnum E>
 bool StandsFor(std::string_view name, E part) {
-  return Text::Contains(Text::Lower(name), CakeWord(part));
+  return Text::Contains(Text::Lower(name), FoodWord(part));
 }

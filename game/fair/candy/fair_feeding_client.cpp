@@ -1,5 +1,7 @@
 #include "game/fair/candy/fair_feeding_client.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/content/fields.h"
 #include "game/core/helpers/extensions.h"
@@ -26,19 +28,19 @@ constexpr float kExitSeconds = 2.5f;
 }  // namespace
 
 void FairFeedingClient::ListFields(Fields& fields) {
-  fields.Required("cloud", _cloud);
+  fields.Required("cloud", _helperCloud);
   fields.Required("staffContainer", _staffContainer);
   fields.Required("patienceBar", _patienceBar);
   fields.Required("progressLine", _progressLine);
 }
 
-bool FairFeedingClient::CanTakeOrders() const { return _isWaiting && _patienceAmount > kLeastPatience; }
+bool FairFeedingClient::CanTakeOrders() const { return _clientIsActive && _patienceAmount > kLeastPatience; }
 
 void FairFeedingClient::LaunchClient(Vec2 startPos, float decreaseValue) {
   _patienceDecValue = decreaseValue;
   _wish = {Extensions::GetRandomEnum<FairFeedingCandies>(), Extensions::GetRandomEnum<FairFeedingLollipop>()};
-  _staffContainer->Show(SweetWord(_wish.candies));
-  _staffContainer->Show(SweetWord(_wish.lollipop));
+  _staffContainer->Show(FoodWord(_wish.candies));
+  _staffContainer->Show(FoodWord(_wish.lollipop));
   Self().SetPosition(startPos);
   SetActiveObject(true);
   MoveCharToTable();
@@ -51,23 +53,29 @@ void FairFeedingClient::MoveCharToTable() {
 
 void FairFeedingClient::ShowWish() {
   Character().SetTrigger("Set_char_idle");
-  _cloud->SetTrigger("cloud_wish_show");
+  _helperCloud->SetTrigger("cloud_wish_show");
   _patienceBar->SetOn(true);
-  _isWaiting = true;
+  _clientIsActive = true;
   Arrived.Raise();
 }
 
 void FairFeedingClient::OnUpdate() {
-  if (!_isWaiting) return;
-  _patienceAmount = std::max(_patienceAmount - _patienceDecValue * Frame::Delta() * kTimeMultyplayer, 0.f);
-  _progressLine->SetScale({_patienceAmount, 1});
+  if (!_clientIsActive) return;
+  DecreesePatience();
+  UpdatePatience();
   if (_patienceAmount > 0) return;
   Leave("Set_char_sad", "sad");
   LostPatience.Raise();
 }
 
+void FairFeedingClient::DecreesePatience() {
+  _patienceAmount = std::max(_patienceAmount - _patienceDecValue * Frame::Delta() * kTimeMultyplayer, 0.f);
+}
+
+void FairFeedingClient::UpdatePatience() { _progressLine->SetScale({_patienceAmount, 1}); }
+
 int FairFeedingClient::TakeOrders(const SweetsDisplay& orders) {
-  const int reward = orders.Shows(SweetWord(_wish.candies)) + orders.Shows(SweetWord(_wish.lollipop));
+  const int reward = orders.Shows(FoodWord(_wish.candies)) + orders.Shows(FoodWord(_wish.lollipop));
   if (reward > 0) {
     AudioPlayer::Instance().Play(Random::Int(0, 2) == 0 ? "Smex 1" : "smex 2");
     Leave("Set_char_joy", "joy");
@@ -78,9 +86,9 @@ int FairFeedingClient::TakeOrders(const SweetsDisplay& orders) {
 }
 
 void FairFeedingClient::Leave(std::string_view trigger, std::string_view clip) {
-  _isWaiting = false;
+  _clientIsActive = false;
   _patienceBar->SetOn(false);
-  _cloud->SetTrigger("cloud_wish_hide");
+  _helperCloud->SetTrigger("cloud_wish_hide");
   Character().SetTrigger(trigger);
   After(Character().Length(clip), Clock::Real, [this] { ClientWalkAway(); });
 }
@@ -97,7 +105,7 @@ void FairFeedingClient::ClientWalkAway() {
 
 void FairFeedingClient::Dismiss() {
   KillTweens();
-  _isWaiting = false;
+  _clientIsActive = false;
   SetActiveObject(false);
 }
 

@@ -35,11 +35,13 @@ class FairFeedingClient : public Fendrel::Common::IPoolElement {
 
   void MoveCharToTable();
   void ShowWish();
+  void DecreesePatience();
+  void UpdatePatience();
   void Leave(std::string_view trigger, std::string_view clip);
   void ClientWalkAway();
   Animator& Character() const;
 
-  Handle<Animator> _cloud;
+  Handle<Animator> _helperCloud;
   Handle<SweetsDisplay> _staffContainer;
   Handle<Object> _patienceBar;
   Handle<Object> _progressLine;
@@ -47,5 +49,5 @@ class FairFeedingClient : public Fendrel::Common::IPoolElement {
   FairFeedingWish _wish;
   float _patienceAmount = 1;
   float _patienceDecValue = 0;
-  bool _isWaiting = false;
+  bool _clientIsActive = false;
 };

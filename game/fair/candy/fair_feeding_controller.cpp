@@ -23,15 +23,16 @@ constexpr Vec2 kTimerGone{0, 220};
 constexpr Vec2 kCoinsFrom{3.5f, 1.3f};
 constexpr Vec2 kCoinsOnCounter{2.3f, -2.25f};
 constexpr float kCoinsWaitSeconds = 3.5f;
+constexpr float kLastTraySeconds = 0.5f;
 
 }  // namespace
 
 void FairFeedingController::ListFields(Fields& fields) {
   fields.Required("candyContainer", _candyContainer);
   fields.Required("lollipopsContainer", _lollipopsContainer);
-  fields.Required("tray", _tray);
+  fields.Required("tray", _trayPrefab);
   fields.Required("spawner", _spawner);
-  fields.Required("passersBy", _passersBy);
+  fields.Required("passersBy", _rand_clients_spawner);
 }
 
 void FairFeedingController::InitAwake() {
@@ -41,11 +42,16 @@ void FairFeedingController::InitAwake() {
 }
 
 void FairFeedingController::InitStart() {
-  _passersBy->SpawnRandomCharacter();
+  _rand_clients_spawner->SpawnRandomCharacter();
   _hud->TimeIsOver.Add(*this, &FairFeedingController::IsResivedAllCoins);
   _hud->StartTimer(kGameSeconds);
   MoneyController::Instance().OnCoinsReceived.Add(*this, &FairFeedingController::OnCoinsReceivedHandler);
   Log::Info("Age: {}", EnumName(AgeController::GetAge()));
+}
+
+void FairFeedingController::SetState(FairFeedingState state) {
+  _currStateCafe = state;
+  _trayPrefab->Invite(state == STATE_MOVE_TRAY_TO_CLIENT);
 }
 
 void FairFeedingController::OnTouchDown() {
@@ -70,33 +76,37 @@ void FairFeedingController::OnTouchUp() {
 }
 
 void FairFeedingController::OnClientArrived() {
-  _candyContainer->Open();
-  _lollipopsContainer->Open();
-  AskForMissingSweet();
+  SetActiveAllSelection(true);
+  ShowOrderTutorial();
 }
 
-void FairFeedingController::AskForMissingSweet() {
+void FairFeedingController::SetActiveAllSelection(bool active) {
+  _lollipopsContainer->SetActiveSelection(active);
+  _candyContainer->SetActiveSelection(active);
+}
+
+void FairFeedingController::ShowOrderTutorial() {
   const FairFeedingWish& wish = _spawner->ActiveClient().Wish();
-  _currStateCafe = STATE_CHOISE_ORDER;
+  SetState(STATE_CHOISE_ORDER);
   if (_candyContainer->IsOpen()) {
-    _hint.PointAt(_candyContainer->ButtonFor(SweetWord(wish.candies)));
+    _hint.PointAt(_candyContainer->ButtonFor(FoodWord(wish.candies)));
   } else if (_lollipopsContainer->IsOpen()) {
-    _hint.PointAt(_lollipopsContainer->ButtonFor(SweetWord(wish.lollipop)));
+    _hint.PointAt(_lollipopsContainer->ButtonFor(FoodWord(wish.lollipop)));
   } else {
     _hint.Stop();
-    _currStateCafe = NONE;
+    SetState(NONE);
   }
 }
 
 void FairFeedingController::ChoiseOrder() {
   const Handle<SweetButton> button = _takenObject->Find<SweetButton>();
   if (!button) return;
-  _takenObject->FindAbove<SweetRow>()->Choose(*button, *_tray, [this] { OnSweetLanded(); });
-  AskForMissingSweet();
+  _takenObject->FindAbove<SweetRow>()->Choose(*button, *_trayPrefab, [this] { OnSweetLanded(); });
+  ShowOrderTutorial();
 }
 
 void FairFeedingController::OnSweetLanded() {
-  if (_candyContainer->HasLanded() && _lollipopsContainer->HasLanded()) _currStateCafe = STATE_MOVE_TRAY_TO_CLIENT;
+  if (_candyContainer->HasLanded() && _lollipopsContainer->HasLanded()) SetState(STATE_MOVE_TRAY_TO_CLIENT);
 }
 
 void FairFeedingController::TakeTray() {
@@ -104,24 +114,24 @@ void FairFeedingController::TakeTray() {
     _isDragable = bool(_takenObject->Find<FairFeedingTray>());
     return;
   }
-  _currStateCafe = NONE;
-  _tray->MoveTrayToClient().OnComplete([this] { CheckTrayPosition(); });
+  SetState(NONE);
+  _trayPrefab->MoveTrayToClient().OnComplete([this] { CheckTrayPosition(); });
 }
 
 void FairFeedingController::MoveThingToback() {
-  _currStateCafe = NONE;
-  _tray->SlideBack().OnComplete([this] { _currStateCafe = STATE_MOVE_TRAY_TO_CLIENT; });
+  SetState(NONE);
+  _trayPrefab->SlideBack().OnComplete([this] { SetState(STATE_MOVE_TRAY_TO_CLIENT); });
 }
 
 void FairFeedingController::CheckTrayPosition() {
   FairFeedingClient& client = _spawner->ActiveClient();
-  if (!client.CanTakeOrders() || !_tray->IsAtClient()) return;
-  _currStateCafe = NONE;
+  if (!client.CanTakeOrders() || !_trayPrefab->IsAtClient()) return;
+  SetState(NONE);
   _isDragable = false;
   ++_traysHandedOver;
   _endOfGame = _spawner->HasSentAll();
-  Pay(client.TakeOrders(_tray->Sweets()));
-  _tray->HandOver();
+  Pay(client.TakeOrders(_trayPrefab->Sweets()));
+  _trayPrefab->HandOver();
 }
 
 void FairFeedingController::OnClientLostPatience() {
@@ -130,12 +140,16 @@ void FairFeedingController::OnClientLostPatience() {
 }
 
 void FairFeedingController::ResetClientServised() {
-  _currStateCafe = NONE;
+  StopServing();
+  _trayPrefab->Reset();
+}
+
+void FairFeedingController::StopServing() {
+  SetState(NONE);
   _isDragable = false;
   _hint.Stop();
-  _candyContainer->Reset();
-  _lollipopsContainer->Reset();
-  _tray->Reset();
+  SetActiveAllSelection(false);
+  _trayPrefab->KillTweens();
 }
 
 void FairFeedingController::Pay(int reward) {
@@ -154,9 +168,10 @@ void FairFeedingController::IsResivedAllCoins() {
 }
 
 void FairFeedingController::EndOfTheGame() {
-  ResetClientServised();
+  StopServing();
   _spawner->ActiveClient().Dismiss();
-  _passersBy->KillTweens();
+  After(kLastTraySeconds, Clock::Real, [this] { _trayPrefab->Reset(); });
+  _rand_clients_spawner->KillTweens();
   _hud->StopTimer(kTimerGone);
-  _hud->Finish(_traysHandedOver);
+  _hud->Finish(SetStarsCount());
 }

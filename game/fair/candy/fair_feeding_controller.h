@@ -27,8 +27,11 @@ class FairFeedingController : public Fendrel::Common::ABaseLevel {
   void OnTouch() override;
   void OnTouchUp() override;
 
+  void SetState(FairFeedingState state);
   void OnClientArrived();
-  void AskForMissingSweet();
+  void SetActiveAllSelection(bool active);
+  // Asks for the sweet that is still missing, the cup first.
+  void ShowOrderTutorial();
   void ChoiseOrder();
   void OnSweetLanded();
 
@@ -36,25 +39,27 @@ class FairFeedingController : public Fendrel::Common::ABaseLevel {
   void MoveThingToback();
   void CheckTrayPosition();
   void ResetClientServised();
+  void StopServing();
   void OnClientLostPatience();
 
   void Pay(int reward);
   void OnCoinsReceivedHandler(int count);
   void IsResivedAllCoins();
   void EndOfTheGame();
+  // Each tray is a star, whatever was on it.
+  int SetStarsCount() const { return _traysHandedOver; }
 
   Handle<SweetRow> _candyContainer;
   Handle<SweetRow> _lollipopsContainer;
-  Handle<FairFeedingTray> _tray;
+  Handle<FairFeedingTray> _trayPrefab;
   Handle<FairFeedingSpawner> _spawner;
-  Handle<RandomClientsSpawner> _passersBy;
+  Handle<RandomClientsSpawner> _rand_clients_spawner;
 
   Handle<GameHud> _hud;
   SweetHint _hint;
   FairFeedingState _currStateCafe = FairFeedingState::NONE;
   // Coins that have been paid and have yet to reach the wallet.
   int _rewardForSceneCount = 0;
-  // Each is a star, whatever was on it.
   int _traysHandedOver = 0;
   // The last client has been served, or has given up.
   bool _endOfGame = false;

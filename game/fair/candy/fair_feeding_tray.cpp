@@ -1,5 +1,6 @@
 #include "game/fair/candy/fair_feeding_tray.h"
 
+#include "engine/animation/animator.h"
 #include "engine/content/fields.h"
 
 namespace {
@@ -25,6 +26,8 @@ void FairFeedingTray::OnCreate() {
 Vec2 FairFeedingTray::LollipopPoint() const { return _lollipopPoint->Position(); }
 
 bool FairFeedingTray::IsAtClient() const { return glm::distance(Self().Position(), kChekingPos) < kClientsReach; }
+
+void FairFeedingTray::Invite(bool inviting) { Self().Get<Animator>().SetFlag("ready", inviting); }
 
 Tween FairFeedingTray::MoveTrayToClient() { return MoveTo(*this, kChekingPos, kTripSeconds); }
 

@@ -3,13 +3,16 @@
 #include "engine/scene/component.h"
 #include "game/fair/candy/sweets_display.h"
 
-// Carries one cup and one lollipop across the counter. Fields: `sweets`; `lollipopPoint`, where a lollipop lands.
+// Carries one cup and one lollipop across the counter. Its animator has the flag "ready".
+// Fields: `sweets`; `lollipopPoint`, where a lollipop lands.
 class FairFeedingTray : public Component {
  public:
   SweetsDisplay& Sweets() const { return *_sweets; }
   Vec2 LollipopPoint() const;
   bool IsAtClient() const;
 
+  // Shines and hops while it is waiting to be touched.
+  void Invite(bool inviting);
   Tween MoveTrayToClient();
   // After a drag that fell short.
   Tween SlideBack();

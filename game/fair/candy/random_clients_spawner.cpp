@@ -14,7 +14,7 @@ void RandomClientsSpawner::ListFields(Fields& fields) {
   fields.Required("wayPointsHolder", _wayPointsHolder);
 }
 
-void RandomClientsSpawner::OnCreate() {
+void RandomClientsSpawner::InitWayPointsContainer() {
   for (const Handle<Object>& point : _wayPointsHolder->Children()) _wayPoints.push_back(point->Position());
 }
 

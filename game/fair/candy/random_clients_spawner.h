@@ -13,7 +13,8 @@ class RandomClientsSpawner : public Component {
   void ListFields(Fields& fields) override;
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { InitWayPointsContainer(); }
+  void InitWayPointsContainer();
 
   std::vector<Handle<Object>> _clients;
   Handle<Object> _wayPointsHolder;

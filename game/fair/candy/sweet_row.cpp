@@ -1,6 +1,7 @@
 #include "game/fair/candy/sweet_row.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/scene/object.h"
 #include "engine/touch/collider.h"
@@ -21,8 +22,9 @@ void SweetRow::Choose(SweetButton& button, FairFeedingTray& tray, Action onLande
   });
 }
 
-void SweetRow::Reset() {
-  Enter(Phase::Closed);
+void SweetRow::SetActiveSelection(bool active) {
+  Enter(active ? Phase::Open : Phase::Closed);
+  if (active) return;
   for (const Handle<SweetButton>& button : Self().AllInTree<SweetButton>()) button->PutBack();
 }
 

@@ -14,11 +14,10 @@ class SweetRow : public Component {
   bool HasLanded() const { return _phase == Phase::Landed; }
   SweetButton& ButtonFor(const std::string& word) const;
 
-  void Open() { Enter(Phase::Open); }
+  // Closing also calls back a sweet that is on its way.
+  void SetActiveSelection(bool active);
   // Closes the row, and sends that button's sweet to the tray.
   void Choose(SweetButton& button, FairFeedingTray& tray, Action onLanded);
-  // Closes the row, and calls back a sweet that is on its way.
-  void Reset();
 
  private:
   enum class Phase { Closed, Open, Landed };

@@ -19,7 +19,7 @@ constexpr float kSkyCameraY = 4.32f;
 constexpr float kSecondsBetweenWalkers = 3;
 constexpr std::string_view kCrowdNoise = "Tolpa v menu";
 
-float GetFindingFocusSize() { return FinderRules::IsNarrow(Display::Aspect()) ? 3.5f : 3.8f; }
+float GetFindingFocusSize(float aspect) { return FinderRules::IsNarrow(aspect) ? 3.5f : 3.8f; }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void FairFindController::OnCreate() {
   AddKind(ItemsToFind::FAIR_ZUBBYCHOCOLATE, *_zubbyChocolatePool, *_zubbyChocolateLogo);
   AddKind(ItemsToFind::FAIR_LEMONSODA, *_lemonSodaPool, *_lemonSodaLogo);
   AddKind(ItemsToFind::FAIR_MOJITOSODA, *_mojitoSodaPool, *_mojitoSodaLogo);
-  KeepCandidatesInSight(GetFindingFocusSize());
+  KeepCandidatesInSight(GetFindingFocusSize(Display::Aspect()));
   InitFindTypeObjectsFixedCounts(_objectsToFind, kFreeRadius);
 }
 
@@ -77,7 +77,7 @@ Routine FairFindController::Introduce() {
 }
 
 void FairFindController::FocusOnFindingPlace() {
-  MoveCamera(GetFindingFocusSize(), kSearchCameraY).OnComplete([this] {
+  MoveCamera(GetFindingFocusSize(Display::Aspect()), kSearchCameraY).OnComplete([this] {
     Mirel::AdsManager::ShowSmallBanner(Mirel::BannerPosition::Undefined);
     BeginSearch();
     StartCount(kPanelShown);

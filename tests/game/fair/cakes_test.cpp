@@ -160,6 +160,22 @@ TEST_P(CakesTest, ChoosingThePrintEarlyEndsTheMenusDrop) {
   EXPECT_LT(glm::distance(*Hint(), World::Get("table_starting").Position() + Vec2(0, 2.46f)), 0.6f);
 }
 
+TEST_P(CakesTest, FollowingTheRubbingHintFinishesCreamAndPrint) {
+  GoWithLightCakeTo(Mirel::Scenes::FairCooking);
+  for (const FairCookingState rubbing : {STATE_DRAWING_CREAM, STATE_DRAWING_PRINT}) {
+    CookUntil(rubbing);
+    ASSERT_TRUE(WaitUntil([] { return Hint().has_value(); }));
+    Vec2 left = *Hint();
+    Vec2 right = left;
+    for (int frame = 0; frame < 120; ++frame, Step()) {
+      left = glm::min(left, Hint().value());
+      right = glm::max(right, Hint().value());
+    }
+    Drag(Screen::Of(left), Screen::Of(right));
+    EXPECT_NE(State(), rubbing);
+  }
+}
+
 TEST_P(CakesTest, RandomTouchesLeaveTheGameFinishable) {
   Dice dice(7);
   const auto anywhere = [&] { return Vec2(dice.Float(200, 1080), dice.Float(10, 560)); };

@@ -35,7 +35,7 @@ class CandyStandTest : public GameTest, public testing::WithParamInterface<Age> 
   template <class Sweet>
   static Object& Button(std::string_view row, Sweet wished, bool right) {
     const Sweet other = wished == Sweet(0) ? Sweet(1) : Sweet(0);
-    return World::Get(row).Get<SweetRow>().ButtonFor(SweetWord(right ? wished : other));
+    return World::Get(row).Get<SweetRow>().ButtonFor(FoodWord(right ? wished : other));
   }
   static Object& Cup(bool right = true) { return Button("candy_container", Client().Wish().candies, right); }
   static Object& Lollipop(bool right = true) { return Button("lollipops_container", Client().Wish().lollipop, right); }
@@ -67,7 +67,8 @@ class CandyStandTest : public GameTest, public testing::WithParamInterface<Age> 
   static void ExpectEmptyTrayAtHome() {
     EXPECT_LT(glm::distance(Tray().Position(), kTrayHome), 0.01f);
     EXPECT_FLOAT_EQ(Tray().Scale().x, 0.8f);
-    EXPECT_FALSE(Sight::IsShown(Tray().Child("sweets")));
+    EXPECT_FALSE(Sight::IsShown(Tray().Child("board/sweets")));
+    EXPECT_FALSE(Sight::IsShown(Tray().Child("glow")));
   }
 
   // Leaves the waiting client about that many seconds of patience.
@@ -114,6 +115,8 @@ TEST_P(CandyStandTest, EachRightSweetPaysACoinAndEveryTrayIsAStar) {
 
 TEST_P(CandyStandTest, ATrayIsHandedOverOnceAndReturnsToItsPlace) {
   FillTray();
+  Wait(0.3f);
+  EXPECT_TRUE(Sight::IsShown(Tray().Child("glow")));
   if (GetParam() == Age::AGE_FIVE_PLUS) {
     Drag(Screen::Middle(Tray()), {200, 500});
     WaitFor(STATE_MOVE_TRAY_TO_CLIENT);
@@ -202,7 +205,7 @@ TEST_P(CandyStandTest, RandomTouchesLeaveTheGameFinishable) {
 TEST_P(CandyStandTest, BackWorksAtAnyMomentAndEverySweetIsWished) {
   std::set<std::string> wished;
   for (float seconds = 0.5f; seconds < 13; seconds += 0.7f) {
-    wished.insert({SweetWord(Client().Wish().candies), SweetWord(Client().Wish().lollipop)});
+    wished.insert({FoodWord(Client().Wish().candies), FoodWord(Client().Wish().lollipop)});
     Robot(*this).Play(seconds);
     Tap("BackButton");
     ASSERT_TRUE(Journey::Enter(*this, "FairFeeding"));
