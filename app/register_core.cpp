@@ -1,7 +1,9 @@
 #include "app/components.h"
 #include "game/core/camera/camera_helper.h"
+#include "game/core/camera/camera_width_keeper.h"
 #include "game/core/camera/dont_destroyable.h"
 #include "game/core/camera/rect_transform_aligner.h"
+#include "game/core/camera/wide_screen_only.h"
 #include "game/core/crowd/background_mug.h"
 #include "game/core/crowd/passers_by.h"
 #include "game/core/crowd/sorter_bg_customer.h"
@@ -23,7 +25,6 @@
 #include "game/core/map/star.h"
 #include "game/core/menu/main_menu_scene_controller.h"
 #include "game/core/painting/painting_alpha.h"
-#include "game/core/scene/camera_width_keeper.h"
 #include "game/core/tutorial/finger.h"
 
 void RegisterCore(Registry& registry) {
@@ -36,6 +37,7 @@ void RegisterCore(Registry& registry) {
   registry.Add<SpriteOrderAndLayerController>();
   registry.Add<Mirel_Tutorials::Finger>();
   registry.Add<CameraWidthKeeper>();
+  registry.Add<WideScreenOnly>();
   registry.Add<LevelSelectionController>();
   registry.Add<Location>();
   registry.Add<MainMenuSceneController>();

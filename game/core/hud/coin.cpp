@@ -1,6 +1,7 @@
 #include "game/core/hud/coin.h"
 
 #include "engine/engine.h"
+#include "game/core/helpers/extensions.h"
 
 namespace {
 
@@ -26,20 +27,20 @@ void Coin::DrawAt(std::string_view layer, int order) {
 void Coin::Fly(std::function<Vec2()> goal, Action arrived) {
   KillTweens();
   const auto hop = [this, start = Self().Position()](float share) {
-    Self().SetPosition(start + Vec2(0, _jump * 4 * share * (1 - share)));
+    Self().SetPosition(start + Vec2(0, _jumpingCoinAmount * 4 * share * (1 - share)));
   };
   Animate(0, 1, kHopSeconds, hop).Ease(Ease::Linear).OnComplete([this, goal, arrived] { Glide(goal, arrived); });
 }
 
 void Coin::Glide(std::function<Vec2()> goal, Action arrived) {
   const Vec2 start = Self().Position();
-  Animate(0, 1, glm::distance(start, goal()) / _speed, [this, start, goal](float share) {
+  Animate(0, 1, MathExtensions::GetTimeBySpeed(start, goal(), _coinSpeed), [this, start, goal](float share) {
     Self().SetPosition(glm::mix(start, goal(), share));
   }).OnComplete(std::move(arrived));
 }
 
 void Coin::ListFields(Fields& fields) {
-  fields.Optional("jump", _jump);
-  fields.Optional("speed", _speed);
-  fields.Check(_speed > 0, "a coin's speed must be above 0");
+  fields.Optional("jumpingCoinAmount", _jumpingCoinAmount);
+  fields.Optional("coinSpeed", _coinSpeed);
+  fields.Check(_coinSpeed > 0, "a coin's speed must be above 0");
 }

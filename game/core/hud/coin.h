@@ -6,7 +6,7 @@
 #include "engine/scene/component.h"
 
 // One coin in a scene, with a sprite and a collider. MoneyController makes it and decides where it goes.
-// Fields: `jump` (3), the height of its hop, and `speed` (25), both in world units.
+// Fields: `jumpingCoinAmount` (3), the height of its hop, and `coinSpeed` (25), both in world units.
 class Coin : public Component {
  public:
   // It is the child's, and on its way to the wallet or about to be.
@@ -24,7 +24,7 @@ class Coin : public Component {
  private:
   void Glide(std::function<Vec2()> goal, Action arrived);
 
-  float _jump = 3;
-  float _speed = 25;
+  float _jumpingCoinAmount = 3;
+  float _coinSpeed = 25;
   bool _claimed = false;
 };

@@ -134,7 +134,8 @@ void MoneyController::Collect(Coin& coin) {
 
 void MoneyController::SendToWallet(Coin& coin) {
   Clink();
-  coin.Fly([icon = _coinIcon] { return Camera::Main().ToWorld(icon->Position()); }, [this, &coin] { Arrive(coin); });
+  coin.Fly([icon = _coinsRectTransform] { return Camera::Main().ToWorld(icon->Position()); },
+           [this, &coin] { Arrive(coin); });
 }
 
 void MoneyController::Arrive(Coin& coin) {
@@ -172,7 +173,7 @@ void MoneyController::OnSceneLoaded() {
 
 void MoneyController::ListFields(Fields& fields) {
   fields.Required("coinsCountDisplay", _coinsCountDisplay);
-  fields.Required("coinIcon", _coinIcon);
+  fields.Required("coinsRectTransform", _coinsRectTransform);
   fields.Required("coinPrefab", _coinPrefab);
   fields.Optional("randomRangeCoinPosition", _randomRangeCoinPosition);
 }

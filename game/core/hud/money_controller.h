@@ -23,7 +23,7 @@ struct CoinTable {
 
 // The wallet. Coins fly into it, or wait on a table until they are tapped; each is credited once, when it arrives.
 // A scene load credits those that were on their way to it, and forfeits those on the table.
-// Fields: `coinsCountDisplay`, `coinIcon`, `coinPrefab`, `randomRangeCoinPosition` (pixels).
+// Fields: `coinsCountDisplay`, `coinsRectTransform`, `coinPrefab`, `randomRangeCoinPosition` (pixels).
 class MoneyController : public Component {
  public:
   static MoneyController& Instance();
@@ -68,7 +68,8 @@ class MoneyController : public Component {
   void OnSceneLoaded();
 
   Handle<Label> _coinsCountDisplay;
-  Handle<Object> _coinIcon;
+  // The coin icon, where flights end.
+  Handle<Object> _coinsRectTransform;
   Template _coinPrefab;
   Vec2 _randomRangeCoinPosition{5, 5};
 

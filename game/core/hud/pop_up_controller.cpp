@@ -67,7 +67,7 @@ void PopUpController::SetRateMeShownOnLastCounter(bool shown) { State().rateMeSh
 
 void PopUpController::OnCreate() {
   _plainPicture = _levelImage->Shown();
-  MoneyController::Instance().OnCoinsReceived.Add(*this, &PopUpController::OnCoinReceived);
+  MoneyController::Instance().OnCoinsReceived.Add(*this, &PopUpController::IsAllCoinsRecieve);
   // The helper and the confetti are no part of the canvas's own drawing: they go just in front of it.
   const Canvas& canvas = Self().Get<Canvas>();
   for (const Handle<Drawable>& each : _popUpMenu->AllInTree<Drawable>()) {
@@ -133,6 +133,8 @@ void PopUpController::Open(int stars, int coins) {
 }
 
 void PopUpController::Pay(int coins) {
+  // Without a new coin, nothing would start the collection of those left from the play, which the pop-up waits for.
+  if (coins <= 0) return MoneyController::Instance().TakeAllCoins();
   const Vec2 middle = Camera::Main().Self().Position();
   MoneyController::Instance().PutCoinOnTable({middle.x, 2}, coins,
                                              {.position = middle - Vec2(0, 1), .deviation = 1.3f, .scaleCoins = true});
@@ -160,7 +162,7 @@ void PopUpController::OnAllStarsShown() {
   EndThisScene();
 }
 
-void PopUpController::OnCoinReceived(int) {
+void PopUpController::IsAllCoinsRecieve(int) {
   const bool isPaying = _payForScene && (_phase == Phase::ShowingStars || _phase == Phase::StarsShown);
   if (isPaying && MoneyController::Instance().IsSettled()) EndThisScene();
 }

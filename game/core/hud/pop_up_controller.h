@@ -47,7 +47,7 @@ class PopUpController : public Component {
   Routine ShowStars(int count);
   Tween ShowStar(Image& star);
   void OnAllStarsShown();
-  void OnCoinReceived(int count);
+  void IsAllCoinsRecieve(int count);
   void EndThisScene();
 
   Handle<Object> _confetti;

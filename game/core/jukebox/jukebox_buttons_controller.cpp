@@ -52,7 +52,7 @@ void JukeboxButtonsController::SUpdate() {
     AudioPlayer::Instance().Play("vubor nyjnux predmetov", 0, kZoomVolume);
     if (song || onCabinet) ZoomIn(*pressed);
   } else if (song) {
-    Choose(*song);
+    ToggleChosenButton(*song, false);
     _tutorialHand->SetOn(false);
   } else if (onCabinet) {
     AudioPlayer::Instance().Play("knopka", 0, kZoomVolume);
@@ -81,20 +81,18 @@ void JukeboxButtonsController::PointAtAnotherSong() {
   _tutorialHand->SetPosition(button.Position() + kHandOffset);
 }
 
-void JukeboxButtonsController::Choose(int song) {
-  if (_buttons[song].isActive || Frame::Now() < _nextToggleTime) return;
-  if (!AudioManager::Instance().PlayChosenSong(song)) return;
-  // The playlist's event has changed the disc once already: a song that the child picks sounds twice as loud.
+void JukeboxButtonsController::ToggleChosenButton(int song, bool forced) {
+  if (_buttons.at(song).isActive) return;
+  // The playlist's event comes back here first, so a song that the child picks changes the disc twice as loudly.
+  if (!forced && (Frame::Now() < _nextToggleTime || !AudioManager::Instance().PlayChosenSong(song))) return;
+  LightOnly(song);
   ChangeDisc();
 }
 
 void JukeboxButtonsController::OnMusicChangedHandler(const std::string& nextSongName) {
   const std::vector<SoundRef> songs = AudioManager::Instance().GetMusicList();
   const auto found = std::ranges::find(songs, nextSongName, &SoundClip::Name);
-  const int song = static_cast<int>(found - songs.begin());
-  if (found == songs.end() || _buttons.at(song).isActive) return;
-  LightOnly(song);
-  ChangeDisc();
+  if (found != songs.end()) ToggleChosenButton(static_cast<int>(found - songs.begin()), true);
 }
 
 void JukeboxButtonsController::LightOnly(int song) {

@@ -26,7 +26,8 @@ class JukeboxButtonsController : public BaseSceneController {
   std::optional<int> SongOf(const Handle<Collider>& collider) const;
   void PointAtAnotherSong();
 
-  void Choose(int song);
+  // Unless `forced`, it waits for the last disc change, and starts the song.
+  void ToggleChosenButton(int song, bool forced);
   void OnMusicChangedHandler(const std::string& nextSongName);
   void LightOnly(int song);
   void ChangeDisc();

@@ -60,7 +60,7 @@ void JukeboxController::OnCreate() {
 
 void JukeboxController::OnStart() {
   JukeboxZoom::SceneState() = JukeboxState::STATE_OUT;
-  ToState(JukeboxState::STATE_CHOOSING_MUSIC, World::Get("Jukebox_Buttons").Get<PolygonCollider>());
+  ToStateChoosingMusic(World::Get("Jukebox_Buttons").Get<PolygonCollider>());
   _scroll->interactible = false;
 }
 
@@ -69,17 +69,26 @@ void JukeboxController::SUpdate() {
   if (!mouseDown) return;
   const Handle<Collider> pressed = TouchedColliderWorld();
   if (!pressed || pressed->Self().Name() != "Jukebox") return;
-  const bool isOut = JukeboxZoom::SceneState() == JukeboxState::STATE_OUT;
-  ToState(isOut ? JukeboxState::STATE_CHOOSING_MUSIC : JukeboxState::STATE_OUT, *pressed);
+  if (JukeboxZoom::SceneState() == JukeboxState::STATE_OUT) {
+    ToStateChoosingMusic(*pressed);
+  } else {
+    ToStateOut(*pressed);
+  }
 }
 
-void JukeboxController::ToState(JukeboxState state, Collider& touchedCollider) {
-  const bool choosing = state == JukeboxState::STATE_CHOOSING_MUSIC;
+void JukeboxController::ToStateChoosingMusic(Collider& touchedCollider) {
+  _scroll->interactible = true;
+  Zoom(JukeboxZoom::kCloseSize, JukeboxState::STATE_CHOOSING_MUSIC, touchedCollider);
+}
+
+void JukeboxController::ToStateOut(Collider& touchedCollider) {
+  _scroll->interactible = false;
+  Zoom(Camera::Main().Self().Get<CameraHelper>().StartSize(), JukeboxState::STATE_OUT, touchedCollider);
+}
+
+void JukeboxController::Zoom(float size, JukeboxState state, Collider& touchedCollider) {
   touchedCollider.SetEnabled(false);
-  _scroll->interactible = choosing;
-  Camera& camera = Camera::Main();
-  const float size = choosing ? JukeboxZoom::kCloseSize : camera.Self().Get<CameraHelper>().StartSize();
-  ZoomTo(camera, size, JukeboxZoom::kSeconds).OnComplete([state, collider = Handle(touchedCollider)] {
+  ZoomTo(Camera::Main(), size, JukeboxZoom::kSeconds).OnComplete([state, collider = Handle(touchedCollider)] {
     collider->SetEnabled(true);
     JukeboxZoom::SceneState() = state;
   });

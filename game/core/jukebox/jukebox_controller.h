@@ -23,7 +23,9 @@ class JukeboxController : public BaseSceneController {
   void SUpdate() override;
 
   // The collider takes no presses until the camera has arrived.
-  void ToState(JukeboxState state, Collider& touchedCollider);
+  void ToStateChoosingMusic(Collider& touchedCollider);
+  void ToStateOut(Collider& touchedCollider);
+  void Zoom(float size, JukeboxState state, Collider& touchedCollider);
   void UpdateLights();
 
   Handle<JukeboxScroll> _scroll;

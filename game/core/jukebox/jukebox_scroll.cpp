@@ -61,7 +61,7 @@ void JukeboxScroll::SUpdate() {
   if (mouseDrag) {
     Drag(GetMouseDeltaWorld().y);
   } else {
-    Drag(-OffsetOf(_targetElementIndex) * (1 - kCenteringSpeed), false);
+    CentrateElement(_targetElementIndex);
   }
   if (mouseUp && interactible && dragDeltaWorld <= kLongestTap && IsTouchingColliderWorld(Self().Get<Collider>())) {
     TapOnElement();
@@ -88,8 +88,12 @@ void JukeboxScroll::ShowElement(int index, float y) {
   _activeElements.push_back(index);
 }
 
-void JukeboxScroll::ShowCentralElements(int indexCentral, float y) {
+void JukeboxScroll::HideActive() {
   for (const int index : std::exchange(_activeElements, {})) _scrollElements[index].object->SetOn(false);
+}
+
+void JukeboxScroll::ShowCentralElements(int indexCentral, float y) {
+  HideActive();
   ShowElement(indexCentral, y);
   for (int step = 1; step <= kElementsShownOnSides; ++step) {
     const float distance = static_cast<float>(step) * kElementsDistance;
@@ -110,6 +114,8 @@ float JukeboxScroll::OffsetOf(int index) const {
 int JukeboxScroll::Cyclic(int index, int delta) const {
   return Extensions::GetCyclicIndexByDelta(_scrollElements, index, delta);
 }
+
+void JukeboxScroll::CentrateElement(int index) { Drag(-OffsetOf(index) * (1 - kCenteringSpeed), false); }
 
 void JukeboxScroll::TapOnElement() const {
   const SoundRef& song = _scrollElements.at(_targetElementIndex).audioClip;

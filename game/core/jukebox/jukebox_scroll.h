@@ -36,10 +36,12 @@ class JukeboxScroll : public BaseSceneController {
 
   void BuildElements();
   void ShowElement(int index, float y);
+  void HideActive();
   void ShowCentralElements(int indexCentral, float y);
   // How far above the middle an element stands.
   float OffsetOf(int index) const;
   int Cyclic(int index, int delta) const;
+  void CentrateElement(int index);
   void TapOnElement() const;
   void UpdateActive() const;
 

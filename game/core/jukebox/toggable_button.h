@@ -5,7 +5,8 @@
 
 // A sprite with an on and an off look.
 struct SwitchableSprite {
-  void Toggle(bool active) const { spriteRenderer->Show(active ? spriteOn : spriteOff); }
+  const PictureRef& GetSpriteByState(bool active) const { return active ? spriteOn : spriteOff; }
+  void Toggle(bool active) const { spriteRenderer->Show(GetSpriteByState(active)); }
 
   Handle<Sprite> spriteRenderer;
   PictureRef spriteOn;

@@ -47,7 +47,15 @@ void LevelSelectionController::ListFields(Fields& fields) {
   fields.Required("wheel", _wheel);
 }
 
-Star& LevelSelectionController::GetStar(GameId game) const { return _locations.at(game.location)->GetStar(game.type); }
+Mirel::Scenes LevelSelectionController::GetNextScene(GameId game) {
+  return UnlockChain::SceneOf(UnlockChain::Next(game).value_or(kFirstGame));
+}
+
+Location& LevelSelectionController::GetLocationByType(LocationType type) const { return *_locations.at(type); }
+
+Star& LevelSelectionController::GetStar(GameId game) const {
+  return GetLocationByType(game.location).GetStar(game.type);
+}
 
 void LevelSelectionController::OnCreate() {
   Open(kFirstGame);
@@ -55,12 +63,12 @@ void LevelSelectionController::OnCreate() {
   if (Mirel::MirelSettings::isUnlockedProgress()) FinishEveryGame();
 
   FollowProgress();
-  for (const auto& [type, location] : _locations) location->Load(type);
+  LoadLevels();
   if (DataController::GetLocationInfo(kLastGame.location).IsGameTypeFinished(kLastGame.type)) SuggestReplay();
 }
 
 void LevelSelectionController::FollowProgress() {
-  DataController::OnLocationOpened().Add(*this, [this](LocationType type) { _locations.at(type)->LoadLogo(true); });
+  DataController::OnLocationOpened().Add(*this, [this](LocationType type) { GetLocationByType(type).LoadLogo(true); });
   DataController::OnGameTypeOpened().Add(*this, [this](LocationType location, GameType type) {
     Star& star = GetStar({location, type});
     star.SetActive(true);
@@ -74,10 +82,14 @@ void LevelSelectionController::FollowProgress() {
   });
 }
 
-// After its last game the chain goes round again, from the game that was played last.
+void LevelSelectionController::LoadLevels() {
+  for (const auto& [type, location] : _locations) location->Load(type);
+}
+
+// With nothing left to open, the map calls to the game after the one that was played last.
 void LevelSelectionController::SuggestReplay() {
   const GameId played = UnlockChain::GameOf(DataController::LastFinishedScene()).value_or(kFirstGame);
-  GetStar(UnlockChain::Next(played).value_or(kFirstGame)).StartBounce();
+  GetStar(UnlockChain::GameOf(GetNextScene(played)).value_or(kFirstGame)).StartBounce();
 }
 
 void LevelSelectionController::OnStart() {
@@ -101,7 +113,9 @@ void LevelSelectionController::TurnWheel() {
 
 void LevelSelectionController::OnTapped(Object& object) {
   if (const Handle<Star> star = object.Find<Star>()) {
-    OnStarTapped(*star);
+    AudioPlayer::Instance().Play("knopka");
+    AudioPlayer::Instance().StopSpeech();
+    star->OnClicked();
   } else if (object.Name() == "Ball") {
     AudioPlayer::Instance().Play("knopka");
     object.Get<Animator>().PlayState("Beach_Ball_Jump", 0);
@@ -109,16 +123,5 @@ void LevelSelectionController::OnTapped(Object& object) {
     AudioPlayer::Instance().Play("knopka");
     PunchScale(object, kJukeboxPunch, 1);
     SceneLoader::SwitchToScene(Mirel::Scenes::Jukebox);
-  }
-}
-
-void LevelSelectionController::OnStarTapped(Star& star) {
-  AudioPlayer::Instance().Play("knopka");
-  AudioPlayer::Instance().StopSpeech();
-  star.Punch();
-  for (const auto& [locationType, location] : _locations) {
-    for (const GameType type : EnumValues<GameType>()) {
-      if (&location->GetStar(type) == &star) SceneLoader::SwitchToScene(UnlockChain::SceneOf({locationType, type}));
-    }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "framework/core/scenes/scenes.h"
 #include "game/core/level/base_scene_controller.h"
 #include "game/core/progress/game_id.h"
 
@@ -12,6 +13,10 @@ class Star;
 // Fields: `cafeLevel`, `forestLevel`, `fairLevel`, `beachLevel`, `circusLevel`, `wheel` (with a child "Cabins").
 class LevelSelectionController : public BaseSceneController {
  public:
+  // After the last game the chain goes round again.
+  static Mirel::Scenes GetNextScene(GameId game);
+
+  Location& GetLocationByType(LocationType type) const;
   Star& GetStar(GameId game) const;
 
   void ListFields(Fields& fields) override;
@@ -22,10 +27,10 @@ class LevelSelectionController : public BaseSceneController {
   void SUpdate() override;
 
   void FollowProgress();
+  void LoadLevels();
   void SuggestReplay();
   void TurnWheel();
   void OnTapped(Object& object);
-  void OnStarTapped(Star& star);
 
   std::map<LocationType, Handle<Location>> _locations;
   Handle<Object> _wheel;

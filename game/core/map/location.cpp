@@ -6,6 +6,7 @@
 #include "game/core/map/free_games.h"
 #include "game/core/map/star.h"
 #include "game/core/progress/data_controller.h"
+#include "game/core/progress/unlock_chain.h"
 
 namespace {
 
@@ -15,16 +16,27 @@ constexpr std::array kStarPaths{"Stars/FeedingStar", "Stars/FinderStar", "Stars/
 
 void Location::Load(LocationType location) {
   const DataController::LocationInfo& info = DataController::GetLocationInfo(location);
-  Self().Child("Locker").SetOn(false);
+  SetActiveLock(false);
   LoadLogo(info.IsOpened());
+  DisableStars();
 
   for (const GameType type : EnumValues<GameType>()) {
-    const bool isFinished = info.IsOpened() && info.IsGameTypeFinished(type);
-    const bool isWaiting = info.IsOpened() && info.IsGameTypeOpen(type) && !isFinished;
     Star& star = GetStar(type);
-    star.SetActive(isFinished || isWaiting);
+    star.scene = UnlockChain::SceneOf({location, type});
+    const bool isFinished = info.IsGameTypeFinished(type);
+    if (!info.IsOpened() || !(isFinished || info.IsGameTypeOpen(type))) continue;
+    star.SetActive(true);
     star.SetFinished(isFinished);
-    if (isWaiting && std::ranges::count(kFreeGames, GameId{location, type}) == 0) star.StartBounce();
+    if (!isFinished && std::ranges::count(kFreeGames, GameId{location, type}) == 0) star.StartBounce();
+  }
+}
+
+void Location::SetActiveLock(bool isActive) { Self().Child("Locker").SetOn(isActive); }
+
+void Location::DisableStars() {
+  for (const GameType type : EnumValues<GameType>()) {
+    GetStar(type).SetActive(false);
+    GetStar(type).SetFinished(false);
   }
 }
 

@@ -12,6 +12,8 @@ class Location : public Component {
   // Shows the stored progress of that location.
   void Load(LocationType location);
   void LoadLogo(bool isOpen);
+  void SetActiveLock(bool isActive);
+  void DisableStars();
 
   Star& GetStar(GameType gameType) const;
 };

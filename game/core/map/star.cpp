@@ -1,6 +1,7 @@
 #include "game/core/map/star.h"
 
 #include "engine/engine.h"
+#include "framework/core/scenes/scene_loader.h"
 
 namespace {
 
@@ -36,8 +37,9 @@ void Star::StartBounce() {
   _bounce.OnComplete([this] { _isInStopBounceQueue ? _nextMark->SetOn(false) : StartBounce(); });
 }
 
-void Star::Punch() {
+void Star::OnClicked() {
   StopBounce();
   _bounce.Complete();
   PunchScale(*this, kPunchScale, kPunchTime);
+  Mirel::SceneLoader::SwitchToScene(scene);
 }

@@ -2,11 +2,15 @@
 
 #include "engine/draw/picture.h"
 #include "engine/scene/component.h"
+#include "framework/core/scenes/scenes.h"
 
 // One game on the map: dim, bright and still, or bright and bouncing. Only a bright one can be tapped.
 // Fields: `activeSprite`, `inActiveSprite`, and the objects `doneMark` and `nextMark`, which shows while it bounces.
 class Star : public Component {
  public:
+  // Where a tap leads.
+  Mirel::Scenes scene = Mirel::Scenes::None;
+
   void SetActive(bool isActive);
   void SetFinished(bool isFinished);
 
@@ -14,8 +18,8 @@ class Star : public Component {
   // It comes to rest at the end of the bounce that is under way.
   void StopBounce() { _isInStopBounceQueue = true; }
 
-  // Answers a tap.
-  void Punch();
+  // Starts its game.
+  void OnClicked();
 
   void ListFields(Fields& fields) override;
 

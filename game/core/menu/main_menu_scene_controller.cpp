@@ -31,8 +31,8 @@ void MainMenuSceneController::ListFields(Fields& fields) {
 void MainMenuSceneController::OnCreate() {
   AudioManager::Instance().PlayAvailableMusic();
   SetButtonsActiveState(true);
-  _twoPlusButton->Clicked.Add(*this, [this] { OnClickAge(Age::AGE_TWO_PLUS, *_twoPlusButton); });
-  _fivePlusButton->Clicked.Add(*this, [this] { OnClickAge(Age::AGE_FIVE_PLUS, *_fivePlusButton); });
+  _twoPlusButton->Clicked.Add(*this, &MainMenuSceneController::OnClickTwoPlus);
+  _fivePlusButton->Clicked.Add(*this, &MainMenuSceneController::OnClickFivePlus);
   _jukeboxButton->Clicked.Add(*this, &MainMenuSceneController::OnClickJukebox);
   SayHi();
 }
@@ -54,6 +54,10 @@ void MainMenuSceneController::SetButtonsActiveState(bool state) {
   _twoPlusButton->SetInteractable(state);
   _fivePlusButton->SetInteractable(state);
 }
+
+void MainMenuSceneController::OnClickTwoPlus() { OnClickAge(Age::AGE_TWO_PLUS, *_twoPlusButton); }
+
+void MainMenuSceneController::OnClickFivePlus() { OnClickAge(Age::AGE_FIVE_PLUS, *_fivePlusButton); }
 
 void MainMenuSceneController::OnClickAge(Age age, Button& button) {
   SetButtonsActiveState(false);

@@ -23,6 +23,8 @@ class MainMenuSceneController : public BaseSceneController {
 
   void SayHi();
   void SetButtonsActiveState(bool state);
+  void OnClickTwoPlus();
+  void OnClickFivePlus();
   void OnClickAge(Age age, Button& button);
   void OnClickJukebox();
   void OnClickTab();

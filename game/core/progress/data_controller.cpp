@@ -1,13 +1,13 @@
 #include "game/core/progress/data_controller.h"
 
 #include <algorithm>
-#include <map>
 #include <ranges>
 
 #include "engine/base/text.h"
 #include "engine/runtime.h"
 #include "engine/scene/world.h"
 #include "engine/system/preferences.h"
+#include "framework/core/base/logger.h"
 #include "framework/core/services/next_frame_call.h"
 
 namespace {
@@ -88,8 +88,13 @@ std::string DataController::LocationInfo::Key(std::string_view suffix) const {
   return EnumName(_location).append(suffix);
 }
 
+std::map<LocationType, DataController::LocationInfo>& DataController::levelsInformation() {
+  return Runtime::State<Progress>().levelsInformation;
+}
+
 DataController::LocationInfo& DataController::GetLocationInfo(LocationType location) {
-  return Runtime::State<Progress>().levelsInformation.at(location);
+  if (!levelsInformation().contains(location)) Logger::Error("No info found.");
+  return levelsInformation().at(location);
 }
 
 Mirel::Scenes DataController::LastFinishedScene() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ class DataController {
     void OpenGameType(GameType gameType);
     // Unless `force`, the active scene becomes the last finished one.
     void FinishGameType(GameType gameType, bool force);
+    // Does nothing: a game that is open or finished stays so.
+    void CloseGameType(GameType) {}
 
    private:
     std::string Key(std::string_view suffix) const;
@@ -36,6 +39,7 @@ class DataController {
     std::vector<GameType> _gameTypesFinished;
   };
 
+  static std::map<LocationType, LocationInfo>& levelsInformation();
   // Throws for a value that is no location.
   static LocationInfo& GetLocationInfo(LocationType location);
   // Where a game was last finished, which may be a kitchen; the first game's scene until then.

@@ -10,4 +10,7 @@ inline Mirel::Scenes GetCurrentScene() {
   return EnumNamed<Mirel::Scenes>(World::ActiveScene().Name()).value_or(Mirel::Scenes::None);
 }
 
+// The music stays well below the voice.
+float MusicVolume();
+
 }  // namespace PrototypeHelpers

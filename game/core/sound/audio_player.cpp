@@ -9,15 +9,13 @@
 #include "engine/scene/world.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/core/base/logger.h"
-#include "game/core/sound/game_settings.h"
+#include "game/core/scene/prototype_helpers.h"
 
 using Mirel::AudioController;
 using Mirel::StreamGroup;
 
 namespace {
 
-// The music stays well below the voice.
-constexpr float kMusicShare = 0.15f;
 constexpr int kMeteredSamples = 1024;
 
 }  // namespace
@@ -30,7 +28,7 @@ AudioPlayer& AudioPlayer::Instance() {
 
 void AudioPlayer::OnCreate() {
   Self().KeepAcrossScenes();
-  _musicVolume = GameSettings::GetMusicVol() * kMusicShare;
+  _musicVolume = PrototypeHelpers::MusicVolume();
   AddMusicSource(_musicVolume);
 }
 

@@ -62,6 +62,17 @@ TEST_F(PopUpTest, CoinsFromThePlayDoNotPassForTheReward) {
   }
 }
 
+TEST_F(PopUpTest, WithoutARewardItStillCollectsWhatLiesOnTheTable) {
+  StartWithPreferences(R"({"age_rating": 1})");
+  GameHud& hud = OpenGame("CircusSorter", {.payForScene = true});
+  hud.StartTimer(60);
+  Wallet().PutCoinOnTable({0, 0}, 2, {});
+  Wait(2);
+  hud.Finish(1, 0);
+  ASSERT_TRUE(WaitForScene("LevelSelection"));
+  EXPECT_EQ(Coins(), 2);
+}
+
 TEST_F(PopUpTest, BackAtAnyMomentLeavesTheNextGameAlone) {
   for (const float moment : {0.f, 1.2f, 3.f, 5.6f}) {
     SCOPED_TRACE(moment);

@@ -1,4 +1,4 @@
-#include "game/core/scene/camera_width_keeper.h"
+#include "game/core/camera/camera_width_keeper.h"
 
 #include <algorithm>
 
