@@ -69,7 +69,7 @@ void CounterCustomer::OnStateChangedHandler(CustomerBeachState state) {
   }
 }
 
-void CounterCustomer::WalkTo(Vec2 point, Action onArrival) {
+void CounterCustomer::WalkTo(Vec2 point, const Action& onArrival) {
   _walk.Kill();
   _customerAnimator->SetTrigger("move");
   _walk = MoveTo(*this, point, kWalkingSpeed).BySpeed().Ease(Ease::Linear).OnComplete([this, onArrival] {

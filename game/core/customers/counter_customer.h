@@ -36,7 +36,7 @@ class CounterCustomer : public Component {
   virtual void ResetOrder() {}
 
   // In a straight line, and then stands.
-  void WalkTo(Vec2 point, Action onArrival = {});
+  void WalkTo(Vec2 point, const Action& onArrival = {});
 
   Handle<ThoughtCloud> _cloud;
   Handle<Animator> _customerAnimator;

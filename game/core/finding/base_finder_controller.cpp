@@ -1,5 +1,7 @@
 #include "game/core/finding/base_finder_controller.h"
 
+#include <ranges>
+
 #include "engine/engine.h"
 #include "game/core/sound/audio_player.h"
 
@@ -50,7 +52,7 @@ void BaseFinderController::InitFindTypeObjectsFixedCounts(FindItems& findTypesPo
 }
 
 void BaseFinderController::TryToFind(Collider& touched, FindItems& itemsToFindList, float itemMovingSpeed,
-                                     Action afterArrival) {
+                                     const Action& afterArrival) {
   TouchController(touched, itemsToFindList).OnComplete([this, itemMovingSpeed, afterArrival] {
     FindingItemObject(itemMovingSpeed).OnComplete(afterArrival);
   });

@@ -46,7 +46,7 @@ class BaseFinderController : public BaseSceneController {
   static constexpr int kFlightOrderRise = 15;
 
   // The whole of a find: TouchController, on a match FindingItemObject, and after the arrival `afterArrival`.
-  void TryToFind(Collider& touched, FindItems& itemsToFindList, float itemMovingSpeed, Action afterArrival);
+  void TryToFind(Collider& touched, FindItems& itemsToFindList, float itemMovingSpeed, const Action& afterArrival);
 
   // Returns Accept's tween for a wanted candidate of the touched object's name, and else an empty one.
   virtual Tween TouchController(Collider& touchedCollider, FindItems& itemsToFindList);

@@ -24,7 +24,7 @@ void Coin::DrawAt(std::string_view layer, int order) {
   sprite.SetOrder(order);
 }
 
-void Coin::Fly(std::function<Vec2()> goal, Action arrived) {
+void Coin::Fly(const std::function<Vec2()>& goal, const Action& arrived) {
   KillTweens();
   const auto hop = [this, start = Self().Position()](float share) {
     Self().SetPosition(start + Vec2(0, _jumpingCoinAmount * 4 * share * (1 - share)));
@@ -32,11 +32,11 @@ void Coin::Fly(std::function<Vec2()> goal, Action arrived) {
   Animate(0, 1, kHopSeconds, hop).Ease(Ease::Linear).OnComplete([this, goal, arrived] { Glide(goal, arrived); });
 }
 
-void Coin::Glide(std::function<Vec2()> goal, Action arrived) {
+void Coin::Glide(const std::function<Vec2()>& goal, const Action& arrived) {
   const Vec2 start = Self().Position();
   Animate(0, 1, MathExtensions::GetTimeBySpeed(start, goal(), _coinSpeed), [this, start, goal](float share) {
     Self().SetPosition(glm::mix(start, goal(), share));
-  }).OnComplete(std::move(arrived));
+  }).OnComplete(arrived);
 }
 
 void Coin::ListFields(Fields& fields) {

@@ -17,12 +17,12 @@ class Coin : public Component {
   void DrawAt(std::string_view layer, int order);
 
   // Hops, then flies; any earlier flight ends. The goal is asked every frame, since the wallet moves with the camera.
-  void Fly(std::function<Vec2()> goal, Action arrived);
+  void Fly(const std::function<Vec2()>& goal, const Action& arrived);
 
   void ListFields(Fields& fields) override;
 
  private:
-  void Glide(std::function<Vec2()> goal, Action arrived);
+  void Glide(const std::function<Vec2()>& goal, const Action& arrived);
 
   float _jumpingCoinAmount = 3;
   float _coinSpeed = 25;

@@ -28,10 +28,11 @@ bool BaseSceneController::IsTouchingColliderWorld(Handle<Collider> collider) con
 void BaseSceneController::ShowFingerTutorial(Mirel_Tutorials::TutorialPrimitiveBase primitive, Action onShowTutorial,
                                              std::optional<float> delay) {
   HideFingerTutorial();
-  _helperDelayTween = After(delay.value_or(_helperDelayDuration), Clock::Game, [this, primitive, onShowTutorial] {
-    _fingerTutorial.Play(primitive);
-    if (onShowTutorial) onShowTutorial();
-  });
+  _helperDelayTween = After(delay.value_or(_helperDelayDuration), Clock::Game,
+                            [this, step = std::move(primitive), onShown = std::move(onShowTutorial)] {
+                              _fingerTutorial.Play(step);
+                              if (onShown) onShown();
+                            });
 }
 
 void BaseSceneController::HideFingerTutorial() {

@@ -1,5 +1,7 @@
 #include "game/core/painting/reveal_mask.h"
 
+#include <algorithm>
+
 RevealMask::RevealMask(const Picture& source, float startAlpha)
     : _source(source.ReadPixels()), _revealed(_source.pixels.size(), startAlpha >= 1) {
   Bitmap faded = _source;

@@ -18,8 +18,8 @@ struct Buffer : Owner {
 
 }  // namespace
 
-void BufferController::AddTemporaryData(BufferKey dataKey, std::any dataValue) {
-  if (Runtime::State<Buffer>().temporaryInfo.try_emplace(dataKey, std::move(dataValue)).second) return;
+void BufferController::AddTemporaryData(BufferKey dataKey, const std::any& dataValue) {
+  if (Runtime::State<Buffer>().temporaryInfo.try_emplace(dataKey, dataValue).second) return;
   Logger::Warning(fmt::format("Key [{}] already exists in temporary data of BufferController", EnumName(dataKey)));
 }
 

@@ -14,7 +14,7 @@ BOOST_DEFINE_ENUM_CLASS(BufferKey, KEY_CIRCUS_SORTER_ORDER, KEY_CIRCUS_SORTER_CU
 class BufferController {
  public:
   // A key that is taken keeps its first value.
-  static void AddTemporaryData(BufferKey dataKey, std::any dataValue);
+  static void AddTemporaryData(BufferKey dataKey, const std::any& dataValue);
 
   // None if nothing is stored; throws if what is stored is no T.
   template <class T>

@@ -118,10 +118,11 @@ void FingerTutorial::CompleteStep() {
   RunCallbacks(_onCompleteCallbacks);
 }
 
-bool FingerTutorial::RunCallbacks(std::vector<Action> callbacks) {
+bool FingerTutorial::RunCallbacks(const std::vector<Action>& callbacks) {
   const Handle<FingerTutorial> self = *this;
   const unsigned era = _era;
-  for (const Action& callback : callbacks) {
+  // A copy, since a callback may replace the steps or destroy the tutorial.
+  for (const Action& callback : std::vector(callbacks)) {
     if (self) callback();
   }
   return self && _era == era;

@@ -54,7 +54,7 @@ class FingerTutorial : public Owner {
   void UpdateStep();
   void CompleteStep();
   // False if one of them has destroyed or redirected this tutorial.
-  bool RunCallbacks(std::vector<Action> callbacks);
+  bool RunCallbacks(const std::vector<Action>& callbacks);
 
   std::vector<TutorialPrimitiveBase> _primitiveList;
   std::size_t _activePrimitive = 0;

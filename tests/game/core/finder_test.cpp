@@ -15,7 +15,7 @@ class FinderTest : public GameTest {
     Wait(1);
   }
   static YardFinder& Finder() { return *World::Find<YardFinder>(); }
-  static FindItemObject& Packages() { return Finder().items.front(); }
+  static FindItemObject& Packages() { return Finder().items.at(0); }
   static std::set<std::string> Placed() {
     std::set<std::string> names;
     for (const Handle<Object>& each : Packages().ItemObjectsOnSceene) names.insert(each->Name());
