@@ -9,7 +9,6 @@ namespace {
 constexpr std::array kChatter{"Random 1", "Random 2", "Random 3", "Random 4"};
 constexpr char kFootsteps[] = "shagi trava";
 constexpr float kFootstepsVolume = 0.1f;
-constexpr char kTakenMark[] = "_employed";
 
 }  // namespace
 
@@ -36,11 +35,3 @@ void ForestWalk::WalkSilently(Owner& walker, Object& body, Vec2 goal, Action arr
       .Ease(Ease::Linear)
       .OnComplete(std::move(arrived));
 }
-
-bool ForestWalk::IsEmployed(const Object& point) { return Text::Contains(point.Name(), kTakenMark); }
-
-void ForestWalk::Employ(Object& point) {
-  if (!IsEmployed(point)) point.SetName(point.Name() + kTakenMark);
-}
-
-void ForestWalk::Release(Object& point) { point.SetName(point.Name().substr(0, point.Name().find(kTakenMark))); }

@@ -16,9 +16,4 @@ void Arrive(Owner& walker, Object& body, Animator& animator, Vec2 goal, Action a
 void Walk(Owner& walker, Object& body, Vec2 goal, Action arrived = {});
 void WalkSilently(Owner& walker, Object& body, Vec2 goal, Action arrived = {});
 
-// A point that a customer has taken says so in its name.
-bool IsEmployed(const Object& point);
-void Employ(Object& point);
-void Release(Object& point);
-
 }  // namespace ForestWalk

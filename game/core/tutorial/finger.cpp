@@ -8,6 +8,7 @@ void Finger::ListFields(Fields& fields) { fields.Required("skeleton", _skeleton)
 
 void Finger::Release() {
   _avaliable = true;
+  Self().SetTurn(0);
   Hide();
 }
 

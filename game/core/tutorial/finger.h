@@ -24,6 +24,7 @@ class Finger : public Component {
   // It is free in the pool.
   bool IsAvaliable() const { return _avaliable; }
   void Ocupy() { _avaliable = false; }
+  // Also puts it upright again.
   void Release();
 
   void Show();

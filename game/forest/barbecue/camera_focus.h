@@ -2,17 +2,14 @@
 
 #include "engine/scene/owner.h"
 
-// A view of the barbecue's camera.
-struct BarbecueFocus {
-  static constexpr float kSeconds = 1.5f;
+// The views of the barbecue's camera. Each move takes the camera over from one that is under way.
+namespace BarbecueFocus {
 
-  static const BarbecueFocus kHome;
-  static const BarbecueFocus kSelectPlace;
-  static const BarbecueFocus kSpreadPlace;
+inline constexpr float kSeconds = 1.5f;
 
-  // Takes the camera over from any move that is under way.
-  Tween Approach(Owner& owner, float seconds = kSeconds) const;
+Tween SetDeffaultFocus(Owner& owner, float seconds = kSeconds);
+// The board with the bowls, and the skewer alone.
+Tween FocusOnSelectPlace(Owner& owner);
+Tween FocusOnSpreadPlace(Owner& owner);
 
-  Vec2 position;
-  float size;
-};
+}  // namespace BarbecueFocus

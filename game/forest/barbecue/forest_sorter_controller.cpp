@@ -1,13 +1,13 @@
 #include "game/forest/barbecue/forest_sorter_controller.h"
 
 #include "engine/engine.h"
+#include "game/core/customers/point_mark.h"
 #include "game/core/hud/game_hud.h"
 #include "game/core/sound/audio_player.h"
 #include "game/forest/barbecue/camera_focus.h"
 #include "game/forest/barbecue/forest_sorter_customer.h"
 #include "game/forest/barbecue/forest_sorter_grill.h"
 #include "game/forest/barbecue/order_sticker.h"
-#include "game/forest/forest_walk.h"
 
 using enum ForestSorterCustomerState;
 
@@ -57,7 +57,7 @@ void ForestSorterController::TimeIsOverHandler() { _hud->StopTimer(); }
 void ForestSorterController::OnUpdate() {
   if (!_hud->IsTimeOver()) {
     _birds.Update();
-    if (!ForestWalk::IsEmployed(*_finalPoint)) {
+    if (!PointMark::IsEmployed(*_finalPoint)) {
       _randomCustomer.Get()->StartCustomer(*_startPoint, *_finalPoint, *_afterServicePoint);
     }
   } else if (AreAllCustomersIdle() && !std::exchange(_popUpWasShown, true)) {
@@ -76,7 +76,7 @@ Handle<ForestSorterGrill> ForestSorterController::CurrentGrill() const {
 }
 
 void ForestSorterController::TakeOrder(ForestSorterCustomer& customer) {
-  const bool isFirstOrder = !_sorterGrill;
+  const bool isFirstOrder = !IsGettingFirstOrder();
   customer.SetIsMadeOrder(true);
   _sorterGrill = std::make_unique<ForestSorterGrill>(customer, *_coockingpoints, *_grill, *_helpSticker, *this);
 
@@ -93,14 +93,16 @@ bool ForestSorterController::AreAllCustomersIdle() const {
       _customer, [](const auto& customer) { return customer->GetCustomerState() == STATE_CUSTOMER_IS_READY_TO_START; });
 }
 
+int ForestSorterController::SetStarsCount() const { return std::min(_succcessfulBarbecueCount, kMostStars); }
+
 void ForestSorterController::EndOfTheGame() {
   _sorterGrill.reset();
   for (const auto& customer : _customer) customer->KillTweens();
   AudioPlayer::Instance().Stop();
-  BarbecueFocus::kHome.Approach(*this, kClosingSeconds).OnComplete([this] {
+  BarbecueFocus::SetDeffaultFocus(*this, kClosingSeconds).OnComplete([this] {
     GameHud::DisableTouches();
     _customers->SetOn(false);
     _helpSticker->SlideTo(BarbecueOrderSticker::kAtTheEnd);
-    _hud->Finish(std::min(_succcessfulBarbecueCount, kMostStars), kCoinsPerBarbecue * _succcessfulBarbecueCount);
+    _hud->Finish(SetStarsCount(), kCoinsPerBarbecue * _succcessfulBarbecueCount);
   });
 }

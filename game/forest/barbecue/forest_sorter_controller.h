@@ -24,9 +24,12 @@ class ForestSorterController : public Component {
   const Object& GrillHelperPoint() const { return *_grillHelperPoint; }
   std::string GetRandomSauce() { return _randomSauces.Get(); }
 
-  // For a barbecue that was handed over in time.
-  void CountBarbecue() { ++_succcessfulBarbecueCount; }
+  // The first order has been taken.
+  bool IsGettingFirstOrder() const { return _sorterGrill != nullptr; }
+
+  // The barbecues that were handed over in time.
   int GetSuccessfulBarbecueCount() const { return _succcessfulBarbecueCount; }
+  void SetSuccessfulBarbecuesCount(int value) { _succcessfulBarbecueCount = value; }
   bool IsFirstCustomerServed() const { return _succcessfulBarbecueCount > 0; }
 
   // That of the latest order; empty before the first.
@@ -42,6 +45,7 @@ class ForestSorterController : public Component {
   void TimeIsOverHandler();
   void TakeOrder(ForestSorterCustomer& customer);
   bool AreAllCustomersIdle() const;
+  int SetStarsCount() const;
   void EndOfTheGame();
 
   Handle<Object> _customers;

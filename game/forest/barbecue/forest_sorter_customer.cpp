@@ -1,6 +1,7 @@
 #include "game/forest/barbecue/forest_sorter_customer.h"
 
 #include "engine/engine.h"
+#include "game/core/customers/point_mark.h"
 #include "game/core/customers/thought_cloud.h"
 #include "game/core/sound/audio_player.h"
 #include "game/forest/barbecue/forest_sorter_controller.h"
@@ -25,8 +26,7 @@ ForestSorterCustomer::ForestSorterCustomer(Object& customer, ForestSorterControl
       _customerAnimator(customer.Child("character").Get<Animator>()) {}
 
 void ForestSorterCustomer::StartCustomer(Object& startPoint, Object& finalPoint, Object& afterServicePoint) {
-  if (ForestWalk::IsEmployed(finalPoint)) throw std::logic_error("Point already employed");
-  ForestWalk::Employ(finalPoint);
+  PointMark::Employ(finalPoint);
   _startPoint = startPoint;
   _finalPoint = finalPoint;
   _afterServicePoint = afterServicePoint;
@@ -58,6 +58,11 @@ int ForestSorterCustomer::PawOrder() const {
   return _customer->Child("character/Telo/Ruka_1/a_0012").Get<Sprite>().Order();
 }
 
+void ForestSorterCustomer::ShowCloud() {
+  AudioPlayer::Instance().Play("Zvyk zaleta");
+  _cloud->Show(kPuffSeconds);
+}
+
 void ForestSorterCustomer::HideCloud() { _cloud->Hide(); }
 
 void ForestSorterCustomer::WalkIn() {
@@ -71,10 +76,9 @@ void ForestSorterCustomer::WalkIn() {
 
 void ForestSorterCustomer::CreateOrder() {
   _customerState = NONE;
-  AudioPlayer::Instance().Play("Zvyk zaleta");
-  _cloud->Show(kPuffSeconds);
-  _order = _food->DrawOrder(_level->GetRandomSauce());
-  _food->Show(_order, {.delay = kThinkingSeconds});
+  ShowCloud();
+  _order = _food->ChoiseFood(_level->GetRandomSauce());
+  _food->ShowFood(_order, {.delay = kThinkingSeconds});
   After(kThinkingSeconds, Clock::Real, [this] { _customerState = STATE_WAITING_ORDER; });
 }
 
@@ -85,7 +89,7 @@ Routine ForestSorterCustomer::RejoiceAndLeave() {
   AudioPlayer::Instance().Play("Smex 1");
   const float joy = _customerAnimator->Length("joy");
   co_await Wait::Seconds(joy, Clock::Real);
-  ForestWalk::Release(*_finalPoint);
+  PointMark::Release(*_finalPoint);
   ForestWalk::Walk(*this, *_customer, _afterServicePoint->Position());
 }
 

@@ -36,11 +36,12 @@ class ForestSorterCustomer : public Owner {
   int PawOrder() const;
 
   void HideCloud();
-  void HideFood() { _food->Hide(); }
+  void HideFood() { _food->HideFood(); }
 
  private:
   void WalkIn();
   void CreateOrder();
+  void ShowCloud();
   Routine RejoiceAndLeave();
   void Reset();
 

@@ -92,7 +92,7 @@ void ForestSorterGrill::PresentOrder() {
   _customer->HideFood();
   _customer->HideCloud();
   _helpSticker->ShowFood(_customer->GetOrder());
-  BarbecueFocus::kSelectPlace.Approach(*this);
+  BarbecueFocus::FocusOnSelectPlace(*this);
   // Not at the end of the camera's move, which a very quick child can cut short.
   After(BarbecueFocus::kSeconds, Clock::Game, [this] {
     _helpSticker->ShowFood(_customer->GetOrder());
@@ -106,19 +106,29 @@ void ForestSorterGrill::PresentOrder() {
 }
 
 void ForestSorterGrill::SelectIngredients() {
-  if (const Handle<Object> touched = Pressed()) {
-    const std::optional<std::string> entry = OrderEntryFor(*touched);
-    try {
-      if (!entry) CommentOnMistake(*touched);
-      if (entry && !_foodGoingToSkewer) GetNecessaryIngredient(*touched, *entry);
-    } catch (const std::exception& error) {
-      Mirel::Utils::LogException(error, "CatchedException: ");
-    }
+  if (const Handle<Object> touched = Pressed()) IngredientsSelectionController(*touched);
+  if (!_hint.IsDue()) return;
+  if (const Handle<Object> bowl = FindFirstOrderIngredient()) _hint.ShowTap(bowl->Position());
+}
+
+void ForestSorterGrill::IngredientsSelectionController(Object& touched) {
+  const std::optional<std::string> entry = OrderEntryFor(touched);
+  if (!entry) return CommentOnMistake(touched);
+  if (_foodGoingToSkewer) return;
+  try {
+    GetNecessaryIngredient(touched, *entry);
+  } catch (const std::exception& error) {
+    Mirel::Utils::LogException(error, "CatchedException: ");
   }
+}
+
+Handle<Object> ForestSorterGrill::FindFirstOrderIngredient() const {
   const BarbecueOrder& missing = _customer->GetOrder();
-  if (_hint.IsDue() && missing.size() > 1) {
-    _hint.ShowTap(_saucesPool->Parent()->Child(missing[1].substr(1)).Position());
-  }
+  return missing.size() > 1 ? _saucesPool->Parent()->FindChild(missing[1].substr(1)) : nullptr;
+}
+
+bool ForestSorterGrill::IsTouchedComponentOnSkewer(const Object& touched) const {
+  return std::ranges::any_of(_ingredientsOnSkewer, [&](const Handle<Object>& bowl) { return &*bowl == &touched; });
 }
 
 std::optional<std::string> ForestSorterGrill::OrderEntryFor(const Object& ingredient) const {
@@ -130,10 +140,9 @@ std::optional<std::string> ForestSorterGrill::OrderEntryFor(const Object& ingred
 
 void ForestSorterGrill::CommentOnMistake(const Object& touched) const {
   if (Random::Int(0, 3) != 0) return;
-  const bool added =
-      std::ranges::any_of(_ingredientsOnSkewer, [&](const Handle<Object>& bowl) { return &*bowl == &touched; });
   AudioPlayer::Instance().Stop();
-  AudioPlayer::Instance().Play(added ? Random::Pick(kAlreadyAdded) : Random::Pick(kNotOrdered));
+  AudioPlayer::Instance().Play(IsTouchedComponentOnSkewer(touched) ? Random::Pick(kAlreadyAdded)
+                                                                   : Random::Pick(kNotOrdered));
 }
 
 void ForestSorterGrill::GetNecessaryIngredient(Object& ingredient, const std::string& entry) {
@@ -142,7 +151,7 @@ void ForestSorterGrill::GetNecessaryIngredient(Object& ingredient, const std::st
   const bool isLong = BarbecueSkewer::PlacesFor(piece) == 2;
   _skewer->Thread(piece, [this, entry, isLong] {
     _foodGoingToSkewer = false;
-    _helpSticker->MarkDone(entry);
+    _helpSticker->ShowIngredient(entry);
     if (_customer->GetOrder().size() <= 1) Run(OpenGrill(isLong));
   });
   _foodGoingToSkewer = true;
@@ -153,7 +162,7 @@ void ForestSorterGrill::GetNecessaryIngredient(Object& ingredient, const std::st
   _hint.Restart();
   AudioPlayer::Instance().Play("Zvyk zaleta");
   if (_customer->GetOrder().size() > 1 && Random::Int(0, 2) == 0) AudioPlayer::Instance().Play(Random::Pick(kPraise));
-  if (!OrderEntryFor(ingredient)) {
+  if (!IsTouchedComponentInOrder(ingredient)) {
     const Handle<Collider> bowl = ingredient.Get<Collider>();
     bowl->SetEnabled(false);
     After(kBowlRestSeconds, Clock::Real, [bowl] { bowl->SetEnabled(true); });
@@ -163,7 +172,7 @@ void ForestSorterGrill::GetNecessaryIngredient(Object& ingredient, const std::st
 Routine ForestSorterGrill::OpenGrill(bool afterLongPiece) {
   const float line = AudioPlayer::Instance().Play("zb-99");
   if (!afterLongPiece) After(line, Clock::Real, [] { AudioPlayer::Instance().Play("zb-126"); });
-  BarbecueFocus::kHome.Approach(*this);
+  BarbecueFocus::SetDeffaultFocus(*this);
   co_await Wait::Seconds(BarbecueFocus::kSeconds, Clock::Game);
 
   SetTouchable(_allingredients, false);

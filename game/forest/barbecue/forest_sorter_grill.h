@@ -38,7 +38,12 @@ class ForestSorterGrill : public Owner {
   void PresentOrder();
 
   void SelectIngredients();
+  void IngredientsSelectionController(Object& touched);
+  // The bowl of the first piece that is still missing, if one is.
+  Handle<Object> FindFirstOrderIngredient() const;
   std::optional<std::string> OrderEntryFor(const Object& ingredient) const;
+  bool IsTouchedComponentInOrder(const Object& touched) const { return OrderEntryFor(touched).has_value(); }
+  bool IsTouchedComponentOnSkewer(const Object& touched) const;
   void CommentOnMistake(const Object& touched) const;
   void GetNecessaryIngredient(Object& ingredient, const std::string& entry);
   Routine OpenGrill(bool afterLongPiece);

@@ -34,7 +34,7 @@ void ForestSorterGrill::ChooseSauce() {
     SetTouchable(_saucesPool->Children(), false);
     _skewer->SetTouchable(false);
     _skewer->OpenSauce(Sauce());
-    BarbecueFocus::kSpreadPlace.Approach(*this).OnComplete([this] { BeginSpreading(); });
+    BarbecueFocus::FocusOnSpreadPlace(*this).OnComplete([this] { BeginSpreading(); });
   }
   if (_hint.IsDue()) _hint.ShowTap(bottle.Position());
 }
@@ -56,8 +56,8 @@ void ForestSorterGrill::SpreadSauce() {
 }
 
 void ForestSorterGrill::FinishSpreading() {
-  _helpSticker->MarkDone(Sauce());
-  BarbecueFocus::kHome.Approach(*this);
+  _helpSticker->ShowIngredient(Sauce());
+  BarbecueFocus::SetDeffaultFocus(*this);
   _skewer->SetTouchable(true);
   _skewer->SetOrderSkewerBeforeCustomer();
   _hint.Restart();
@@ -99,7 +99,9 @@ void ForestSorterGrill::DropSkewer() {
 void ForestSorterGrill::HandOver(float stickerHeight) {
   _skewer->SetTouchable(false);
   _hint.Dismiss();
-  if (TimeController::Instance().TimeToArrowAngle() > 0) _fController->CountBarbecue();
+  if (TimeController::Instance().TimeToArrowAngle() > 0) {
+    _fController->SetSuccessfulBarbecuesCount(_fController->GetSuccessfulBarbecueCount() + 1);
+  }
   _customer->SetCustomerState(ForestSorterCustomerState::STATE_CUSTOMER_RECEIVE_ORDER);
   _helpSticker->SlideTo(stickerHeight);
   _helpSticker->HideFood();

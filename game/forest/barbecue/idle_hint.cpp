@@ -1,6 +1,6 @@
 #include "game/forest/barbecue/idle_hint.h"
 
-#include "engine/scene/object.h"
+#include "engine/engine.h"
 
 namespace {
 
@@ -8,6 +8,16 @@ constexpr float kIdleSeconds = 7;
 constexpr float kDragSeconds = 1;
 constexpr float kTappingScale = 0.5f;
 constexpr float kDraggingScale = 0.3f;
+// From the tapping finger's tip to its cuff.
+constexpr Vec2 kTappingHand{1.5f, -2.6f};
+
+float Heading(Vec2 way) { return ToDegrees(std::atan2(way.y, way.x)); }
+
+// A hand that would hang over the edge of the screen comes from its middle instead.
+float TurnToStayInView(Vec2 tip) {
+  const Rect view = Camera::Main().View();
+  return view.Contains(tip + kTappingHand) ? 0 : Heading(view.Center() - tip) - Heading(kTappingHand);
+}
 
 }  // namespace
 
@@ -26,7 +36,9 @@ bool BarbecueIdleHint::IsDue() const { return !_helpIsDisplayed && Frame::Now() 
 
 void BarbecueIdleHint::ShowTap(Vec2 point) {
   _helpIsDisplayed = true;
-  _finger.Play(Tap(point).SetLoops(kForever)).FingerTransform().SetScale(kTappingScale);
+  Object& finger = _finger.Play(Tap(point).SetLoops(kForever)).FingerTransform();
+  finger.SetScale(kTappingScale);
+  finger.SetTurn(TurnToStayInView(point));
 }
 
 void BarbecueIdleHint::ShowDrag(Vec2 from, Vec2 to) {

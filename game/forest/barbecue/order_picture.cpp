@@ -10,7 +10,7 @@ constexpr float kPauseBeforeHiding = 1;
 
 }  // namespace
 
-BarbecueOrder BarbecueOrderPicture::DrawOrder(std::string sauce) const {
+BarbecueOrder BarbecueOrderPicture::ChoiseFood(std::string sauce) const {
   BarbecueOrder order{std::move(sauce)};
   for (int group = kFirstGroup; group < Self().ChildCount(); group += Text::Contains(order.back(), "2") ? 2 : 1) {
     order.push_back(Random::Pick(Self().Child(group).Children())->Name());
@@ -18,7 +18,7 @@ BarbecueOrder BarbecueOrderPicture::DrawOrder(std::string sauce) const {
   return order;
 }
 
-void BarbecueOrderPicture::Show(const BarbecueOrder& order, Look look) {
+void BarbecueOrderPicture::ShowFood(const BarbecueOrder& order, Look look) {
   FadeIn(Self().Child("skewer"), look.skewerAlpha, look.delay);
   for (const std::string& entry : order) {
     Object& variant = Variant(entry);
@@ -27,9 +27,13 @@ void BarbecueOrderPicture::Show(const BarbecueOrder& order, Look look) {
   }
 }
 
-void BarbecueOrderPicture::MarkDone(const std::string& entry) { FadeIn(Variant(entry), 1, 0); }
+void BarbecueOrderPicture::ShowIngredient(const std::string& entry) {
+  Object& variant = Variant(entry);
+  FadeIn(variant, 1, 0);
+  FadeIn(variant.Child("tick"), 1, 0);
+}
 
-void BarbecueOrderPicture::Hide() {
+void BarbecueOrderPicture::HideFood() {
   After(kPauseBeforeHiding, Clock::Real, [this] {
     for (const Handle<Sprite>& part : Self().AllInTree<Sprite>()) {
       if (part->Self().IsOn()) FadeTo(*part, 0, kFadeSeconds).OnComplete([part] { part->Self().SetOn(false); });

@@ -9,7 +9,7 @@
 using BarbecueOrder = std::vector<std::string>;
 
 // The picture of an ordered skewer. Its children are "skewer", "Sauce" and then the ingredient groups, whose children
-// are the variants. A variant with a "2" in its name also covers the place of the next group.
+// are the variants, each with a "tick". A variant with a "2" in its name also covers the place of the next group.
 class BarbecueOrderPicture : public Component {
  public:
   struct Look {
@@ -18,12 +18,12 @@ class BarbecueOrderPicture : public Component {
     float foodAlpha = 1;
   };
 
-  BarbecueOrder DrawOrder(std::string sauce) const;
+  BarbecueOrder ChoiseFood(std::string sauce) const;
 
-  void Show(const BarbecueOrder& order, Look look);
-  // Brings one entry of the order to its full colour.
-  void MarkDone(const std::string& entry);
-  void Hide();
+  void ShowFood(const BarbecueOrder& order, Look look);
+  // Brings one entry of the order to its full colour, and ticks it off.
+  void ShowIngredient(const std::string& entry);
+  void HideFood();
 
  private:
   void FadeIn(Object& part, float alpha, float delay);

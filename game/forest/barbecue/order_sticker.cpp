@@ -15,12 +15,12 @@ void BarbecueOrderSticker::ShowFood(const BarbecueOrder& order) {
   AudioPlayer::Instance().Play("Zvyk zaleta");
   FadeTo(Self().Get<Image>(), 1, kFadeSeconds);
   FadeTo(Self().Child("skewer").Get<Sprite>(), 1, kFadeSeconds);
-  Picture().Show(order, {.skewerAlpha = 0.75f, .foodAlpha = 0.65f});
+  Picture().ShowFood(order, {.skewerAlpha = 0.75f, .foodAlpha = 0.65f});
 }
 
 void BarbecueOrderSticker::HideFood() {
   FadeTo(Self().Get<Image>(), 0, kFadeSeconds);
-  Picture().Hide();
+  Picture().HideFood();
 }
 
 void BarbecueOrderSticker::SlideTo(float height) { MoveLocalTo(Self(), {0, height}, kSlideSeconds); }

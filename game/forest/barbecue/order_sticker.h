@@ -2,7 +2,8 @@
 
 #include "game/forest/barbecue/order_picture.h"
 
-// The note at the top of the screen. It shows the order faintly, and each part in full once it is on the skewer.
+// The note at the top of the screen. It shows the order faintly, and each part in full and ticked once it is on the
+// skewer.
 class BarbecueOrderSticker : public Component {
  public:
   // Heights for SlideTo, from the top of the screen.
@@ -12,7 +13,7 @@ class BarbecueOrderSticker : public Component {
   static constexpr float kAtTheEnd = 70;
 
   void ShowFood(const BarbecueOrder& order);
-  void MarkDone(const std::string& entry) { Picture().MarkDone(entry); }
+  void ShowIngredient(const std::string& entry) { Picture().ShowIngredient(entry); }
   void HideFood();
   void SlideTo(float height);
 

@@ -23,6 +23,12 @@ void SetCollidersEnableState(const Object& tree, bool enabled) {
   for (const Handle<Collider>& collider : tree.AllInTree<Collider>()) collider->SetEnabled(enabled);
 }
 
+// No point of it is left to rub.
+bool IsEmptySaucePoints(const Object& sauce) {
+  return std::ranges::all_of(sauce.AllInTree<Sprite>(),
+                             [](const Handle<Sprite>& point) { return point->Alpha() == 1; });
+}
+
 void ChangeRawToFried(const Object& piece, bool fried) {
   piece.Child("fried").SetOn(fried);
   piece.Child("raw").SetOn(!fried);
@@ -98,8 +104,7 @@ void BarbecueSkewer::OpenSauce(const std::string& sauce) {
 bool BarbecueSkewer::Rub(const Object& touched) {
   if (touched.Parent() != _sauceOnSkever) return false;
   touched.Get<Sprite>().SetAlpha(1);
-  const bool spread = std::ranges::all_of(_sauceOnSkever->AllInTree<Sprite>(),
-                                          [](const Handle<Sprite>& point) { return point->Alpha() == 1; });
+  const bool spread = IsEmptySaucePoints(*_sauceOnSkever);
   if (spread) SetCollidersEnableState(*_sauceOnSkever, false);
   return spread;
 }

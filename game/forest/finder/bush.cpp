@@ -46,12 +46,14 @@ void Bush::ResetBarries() {
 
 void Bush::TouchBush() {
   AudioPlayer::Instance().Play("shaking_bush", 0, 0.5f);
-  _leavesFall->Play();
+  PlayLeavesFall();
   // A shake that began in the middle of another would leave the bush out of its place.
   _shake.Complete();
   _shake = ShakePosition(Self(), Vec2(kShakeStrength), 1, {.vibrato = 8});
   if (const Handle<ForestFindItem> berry = Extensions::GetLastAndRemove(_activeBarries)) Drop(*berry);
 }
+
+void Bush::PlayLeavesFall() { _leavesFall->Play(); }
 
 void Bush::Drop(Object& berry) {
   berry.SetParent({});

@@ -19,6 +19,7 @@ class Bush : public Component {
   void ListFields(Fields& fields) override;
 
  private:
+  void PlayLeavesFall();
   void Drop(Object& berry);
 
   std::vector<Handle<ForestFindItem>> _barries;

@@ -29,6 +29,8 @@ constexpr float kPunchShare = 1.2f;
 
 constexpr std::array kNotWanted{"zb-47", "zb-48", "zb-49"};
 
+float GetFindingFocusSize(float aspect) { return FinderRules::IsNarrow(aspect) ? 3.4f : 3.6f; }
+
 }  // namespace
 
 void ForestFinderBase::ListFields(Fields& fields) {
@@ -39,6 +41,7 @@ void ForestFinderBase::ListFields(Fields& fields) {
 void ForestFinderBase::OnCreate() {
   _hud = GameHud::Open(*this, {.timerHidden = kTimerHidden, .timerShown = kTimerShown, .payForScene = true});
   _hud->TimeIsOver.Add(*this, &ForestFinderBase::AllElementsFoundHandler);
+  AllElementsFoundEvent.Add(*this, &ForestFinderBase::AllElementsFoundHandler);
   OnStateChangedEvent.Add(*this, &ForestFinderBase::OnStateChangedHandler);
   _strip.CreateStartingForestParts();
   GetFindingTypes();
@@ -50,10 +53,14 @@ void ForestFinderBase::OnStart() {
 
 void ForestFinderBase::OnUpdate() {
   if (!_isReadyToFind || _winThisGame) return;
-  Object& camera = Camera::Main();
-  camera.SetX(camera.Position().x + Drift());
+  MoveCamera();
   _strip.PartsMover();
   if (Pointer::Pressed() && !Interface::Covers(Pointer::Position())) OnPressed();
+}
+
+void ForestFinderBase::MoveCamera() {
+  Object& camera = Camera::Main();
+  camera.SetX(camera.Position().x + Drift());
 }
 
 void ForestFinderBase::GetFindingTypes() {
@@ -69,25 +76,27 @@ void ForestFinderBase::GetFindingTypes() {
   }
 }
 
-ForestFinderBase::Focus ForestFinderBase::FindingFocus() const {
-  if (FinderRules::IsNarrow(Display::Aspect())) return {{-8.4f, -1.3f}, 3.4f};
-  return {{-7, _rules.focusY}, 3.6f};
+Vec2 ForestFinderBase::GetFindingCameraPosition(float aspect) const {
+  return FinderRules::IsNarrow(aspect) ? Vec2(-8.4f, -1.3f) : Vec2(-7, _rules.focusY);
 }
 
 void ForestFinderBase::FocusOnFindingPlace() {
-  const Focus focus = FindingFocus();
-  const float greeting = Announce("zb-55");
-  MoveXTo(Camera::Main(), focus.position.x - kPanOvershoot, greeting).Ease(Ease::Linear).OnComplete([this, focus] {
-    CloseIn(focus);
-  });
-  After(greeting - _rules.panelLead, Clock::Real,
-        [this] { MoveLocalTo(*_allFoodToFind, kPanelShown, kPanelSlideSeconds); });
+  const Vec2 position = GetFindingCameraPosition(Display::Aspect());
+  const float size = GetFindingFocusSize(Display::Aspect());
+  MoveToStartPos(position).OnComplete([=, this] { CloseIn(position, size); });
 }
 
-void ForestFinderBase::CloseIn(const Focus& focus) {
+Tween ForestFinderBase::MoveToStartPos(Vec2 startPos) {
+  const float greeting = Announce("zb-55");
+  After(greeting - _rules.panelLead, Clock::Real,
+        [this] { MoveLocalTo(*_allFoodToFind, kPanelShown, kPanelSlideSeconds); });
+  return MoveXTo(Camera::Main(), startPos.x - kPanOvershoot, greeting).Ease(Ease::Linear);
+}
+
+void ForestFinderBase::CloseIn(Vec2 position, float size) {
   const float seconds = Announce("zb-56") / 2;
-  ZoomTo(Camera::Main(), focus.size, seconds).Ease(Ease::Linear);
-  MoveTo(Camera::Main(), focus.position, seconds).Ease(Ease::Linear).OnComplete([this] { BeginSearch(); });
+  ZoomTo(Camera::Main(), size, seconds).Ease(Ease::Linear);
+  MoveTo(Camera::Main(), position, seconds).Ease(Ease::Linear).OnComplete([this] { BeginSearch(); });
 }
 
 void ForestFinderBase::BeginSearch() {
@@ -104,7 +113,7 @@ void ForestFinderBase::OnStateChangedHandler(FinderStates state) {
   if (state != FinderStates::STATE_TOUCH_ON_FIND_OBJECT) return;
   TryToFind(*_dragCollider, _foodToFind, _rules.foundmovingspeed, [this] {
     const bool inTime = TimeController::Instance().TimeToArrowAngle() > kLeastTimeShare;
-    if (inTime && IsAllObjectsFound(_foodToFind)) AllElementsFoundHandler();
+    if (inTime && IsAllObjectsFound(_foodToFind)) AllElementsFoundEvent.Raise();
   });
 }
 
@@ -140,10 +149,10 @@ Tween ForestFinderBase::FindingItemObject(float itemMovingSpeed) {
   return StartSequence()
       .Then(Punch(object))
       .Then(MoveLocalTo(object, {}, flight.seconds).Ease(Ease::Linear))
-      .ThenCall([=, this] { Land(flight, startParent, startLocalPosition); });
+      .ThenCall([=, this] { OnObjectTaken(flight, startParent, startLocalPosition); });
 }
 
-void ForestFinderBase::Land(const Flight& flight, Handle<Object> startParent, Vec2 startLocalPosition) {
+void ForestFinderBase::OnObjectTaken(const Flight& flight, Handle<Object> startParent, Vec2 startLocalPosition) {
   ++_foundObjectsCount;
   Object& object = *flight.object;
   object.SetOn(false);

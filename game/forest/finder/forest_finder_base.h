@@ -12,6 +12,9 @@ class GameHud;
 // Fields: `allFoodToFind`, the panel with a "<type>logo" for each type, and those of ForestStrip.
 class ForestFinderBase : public BaseFinderController {
  public:
+  // All seven are found, with time left.
+  Event<> AllElementsFoundEvent;
+
   const FindItems& GetListFoodToFind() const { return _foodToFind; }
 
   void ListFields(Fields& fields) override;
@@ -60,22 +63,21 @@ class ForestFinderBase : public BaseFinderController {
   bool HasEnded() const { return _winThisGame; }
 
  private:
-  // Where the camera looks during the search.
-  struct Focus {
-    Vec2 position;
-    float size;
-  };
-
   void GetFindingTypes();
-  Focus FindingFocus() const;
+  void MoveCamera();
+
+  // The intro: a pan during the greeting, and then a zoom to where the search begins.
+  Vec2 GetFindingCameraPosition(float aspect) const;
   void FocusOnFindingPlace();
-  void CloseIn(const Focus& focus);
+  Tween MoveToStartPos(Vec2 startPos);
+  void CloseIn(Vec2 position, float size);
   void BeginSearch();
 
   void OnStateChangedHandler(FinderStates state);
   Tween TouchController(Collider& touchedCollider, FindItems& itemsToFindList) override;
   Tween FindingItemObject(float itemMovingSpeed) override;
-  void Land(const Flight& flight, Handle<Object> startParent, Vec2 startLocalPosition);
+  using BaseFinderController::OnObjectTaken;
+  void OnObjectTaken(const Flight& flight, Handle<Object> startParent, Vec2 startLocalPosition);
   void AllElementsFoundHandler();
 
   const Rules _rules;

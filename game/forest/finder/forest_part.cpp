@@ -37,8 +37,15 @@ void ActivateBarries(const Object& poolParent) {
   ShowSome(bushes, kBushRoom, ShowBush);
 }
 
-void HideChildren(const Object& parent) {
-  for (const Handle<Object>& child : parent.Children()) child->SetOn(false);
+void ClearPartMushroomsObjects(const Object& pool) {
+  for (const Handle<Object>& mushroom : pool.Children()) mushroom->SetOn(false);
+}
+
+void ClearPartBarriesObjects(const Object& pool) {
+  for (const Handle<Object>& bush : pool.Children()) {
+    bush->SetOn(false);
+    for (const Handle<Object>& berry : bush->Children()) berry->SetOn(false);
+  }
 }
 
 }  // namespace
@@ -56,9 +63,6 @@ void ForestPart::ActivateObjects() {
 }
 
 void ForestPart::ClearPart() {
-  for (const Handle<Object>& pool : _mushrooms) HideChildren(*pool);
-  for (const Handle<Object>& pool : _barries) {
-    HideChildren(*pool);
-    for (const Handle<Object>& bush : pool->Children()) HideChildren(*bush);
-  }
+  for (const Handle<Object>& pool : _mushrooms) ClearPartMushroomsObjects(*pool);
+  for (const Handle<Object>& pool : _barries) ClearPartBarriesObjects(*pool);
 }

@@ -11,19 +11,6 @@ namespace {
 
 // Units a second.
 constexpr float kDriftSpeed = 0.4f;
-// A berry's own circle is smaller than a child's fingertip, so a press this near to it counts.
-constexpr float kFingerReach = 0.3f;
-
-bool IsForestThing(const Collider& collider) { return Text::Contains(collider.Self().Name(), "FOREST"); }
-
-// The nearest berry or mushroom within reach, or else whatever is at the point.
-Handle<Collider> MeantBy(Vec2 press) {
-  std::vector<Handle<Collider>> things = Collider::Within(press, kFingerReach);
-  std::erase_if(things, [](const Handle<Collider>& each) { return !IsForestThing(*each); });
-  if (things.empty()) return Collider::At(press);
-  return std::ranges::min(things, {},
-                          [&](const Handle<Collider>& each) { return glm::distance(each->Self().Position(), press); });
-}
 
 }  // namespace
 
@@ -54,10 +41,10 @@ void NewForestFindController::OnUpdate() {
 float NewForestFindController::Drift() const { return kDriftSpeed * Frame::Delta(); }
 
 void NewForestFindController::OnPressed() {
-  const Handle<Collider> touched = MeantBy(Pointer::WorldPosition());
+  const Handle<Collider> touched = FinderRules::PressedCollider();
   if (!touched) return;
   const Object& object = touched->Self();
-  if (IsForestThing(*touched)) {
+  if (Text::Contains(object.Name(), "FOREST")) {
     Pick(*touched);
   } else if (Text::Contains(object.Name(), "bush")) {
     object.Get<Bush>().TouchBush();

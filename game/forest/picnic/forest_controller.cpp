@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "game/core/customers/point_mark.h"
+#include "game/core/finding/finder_rules.h"
 #include "game/core/hud/game_hud.h"
 #include "game/core/hud/money_controller.h"
 #include "game/core/hud/star_rules.h"
 #include "game/core/hud/time_controller.h"
 #include "game/core/sound/audio_player.h"
-#include "game/forest/forest_walk.h"
 #include "game/forest/picnic/forest_counter.h"
 #include "game/forest/picnic/forest_meal.h"
 
@@ -27,7 +28,7 @@ constexpr float kCounterHiddenY = -3.5f;
 constexpr float kCounterSlideSeconds = 0.25f;
 
 // On a nearly square screen the camera stands higher.
-Vec2 GetCameraPosition(float aspect) { return {kPanStartX, std::nearbyint(aspect * 10) <= 12 ? 0.7f : 0}; }
+Vec2 GetCameraPosition(float aspect) { return {kPanStartX, FinderRules::IsNarrow(aspect) ? 0.7f : 0}; }
 
 }  // namespace
 
@@ -40,8 +41,8 @@ void ForestController::ListFields(Fields& fields) {
 
 void ForestController::OnCreate() {
   _hud = GameHud::Open(*this, {.timerHidden = {0, 220}, .timerShown = {0, 0}});
-  _hud->TimeIsOver.Add(*this, [this] { _hud->StopTimer(); });
-  Camera::Main().Self().SetPosition(GetCameraPosition(Display::Size().x / Display::Size().y));
+  _hud->TimeIsOver.Add(*this, &ForestController::OnTimeIsOverHandler);
+  Camera::Main().Self().SetPosition(GetCameraPosition(Display::Aspect()));
 
   _randomCustomerNumber = Extensions::RangeI(0, static_cast<int>(_customerPool.size()));
   _foodAsortment->OnTrayArrived.Add(*this, &ForestController::StartMeal);
@@ -72,6 +73,8 @@ void ForestController::Explain() {
   After(line + 0.2f, Clock::Real, [] { AudioPlayer::Instance().PlaySpeech("zb-37"); });
 }
 
+void ForestController::OnTimeIsOverHandler() { _hud->StopTimer(); }
+
 void ForestController::OnUpdate() {
   if (!_hud->IsFinished() && IsEverythingOver()) EndOfTheGame();
   for (const auto& customer : _customerPool) customer->ForestCharUpdate();
@@ -80,14 +83,21 @@ void ForestController::OnUpdate() {
 }
 
 void ForestController::CustomerGeneratorController() {
-  std::vector<Handle<Object>> starts = _startPointsPool->Children();
-  std::erase_if(starts, [](const Handle<Object>& point) { return ForestWalk::IsEmployed(*point); });
-  if (_hud->IsTimeOver() || _currentServicedCustomer || starts.empty()) return;
-  if (!IsAnyCustomer(STATE_CUSTOMER_IS_READY_TO_START)) return;
+  if (_hud->IsTimeOver() || _currentServicedCustomer) return;
+  if (FreePlacesIsAvailable() && ReadyCustomersIsAvailable()) CustomerGenerator();
+}
 
+std::vector<Handle<Object>> ForestController::FreeStartPoints() const {
+  std::vector<Handle<Object>> starts = _startPointsPool->Children();
+  std::erase_if(starts, [](const Handle<Object>& point) { return PointMark::IsEmployed(*point); });
+  return starts;
+}
+
+void ForestController::CustomerGenerator() {
   do {
     _currentServicedCustomer = _customerPool[_randomCustomerNumber.GetRandom()];
   } while (!_currentServicedCustomer->Is(STATE_CUSTOMER_IS_READY_TO_START));
+  const std::vector<Handle<Object>> starts = FreeStartPoints();
   Object& start = *Random::Pick(starts);
   _currentServicedCustomer->StartCustomer(start, _sittinPointsPool->Child(start.SiblingIndex()));
 }
@@ -111,12 +121,14 @@ bool ForestController::IsAnyCustomer(CustomerForestState state) const {
 }
 
 bool ForestController::IsEverythingOver() const {
-  return _hud->IsTimeOver() && MoneyController::Instance().CoinsOnTable().empty() && !IsAnyCustomer(STATE_GET_ORDER) &&
-         !IsAnyCustomer(STATE_WAITING_ORDER);
+  return _hud->IsTimeOver() && MoneyController::Instance().CoinsOnTable().empty() && !IsSomebodyRecieveOrder() &&
+         !IsSomebodyWaitingOrder();
 }
 
 void ForestController::EndOfTheGame() {
   _foodAsortment->Close();
   MoveYTo(*_foodAsortment, kCounterHiddenY, kCounterSlideSeconds);
-  _hud->Finish(StarRules::ForServes(_serveQuality, kMaxCustomersToServe));
+  _hud->Finish(CalculateStars());
 }
+
+int ForestController::CalculateStars() const { return StarRules::ForServes(_serveQuality, kMaxCustomersToServe); }

@@ -24,12 +24,26 @@ class ForestController : public BaseSceneController {
 
   void OpenCounter();
   void Explain();
+  void OnTimeIsOverHandler();
+
+  // Sends the next customer, if one may come.
   void CustomerGeneratorController();
+  void CustomerGenerator();
   void ServeNextAfter(ForestFeedingCustomer& customer);
   void StartMeal(ForestFeedingCustomer& customer, ForestFeedingTray& tray);
+
+  std::vector<Handle<Object>> FreeStartPoints() const;
+  bool FreePlacesIsAvailable() const { return !FreeStartPoints().empty(); }
   bool IsAnyCustomer(CustomerForestState state) const;
+  bool ReadyCustomersIsAvailable() const {
+    return IsAnyCustomer(CustomerForestState::STATE_CUSTOMER_IS_READY_TO_START);
+  }
+  bool IsSomebodyWaitingOrder() const { return IsAnyCustomer(CustomerForestState::STATE_WAITING_ORDER); }
+  bool IsSomebodyRecieveOrder() const { return IsAnyCustomer(CustomerForestState::STATE_GET_ORDER); }
+
   bool IsEverythingOver() const;
   void EndOfTheGame();
+  int CalculateStars() const;
 
   Handle<Object> _startPointsPool;
   Handle<Object> _sittinPointsPool;

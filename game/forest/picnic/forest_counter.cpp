@@ -25,7 +25,7 @@ void ForestCounter::OnCreate() {
   }
 }
 
-void ForestCounter::OnUpdate() {
+void ForestCounter::TraysScaler() {
   for (const auto& tray : _traysToScale) tray->TrayScaler();
 }
 
@@ -118,6 +118,7 @@ void ForestCounter::SetTips(const ForestFeedingCustomer& customer) {
   if (!tray) return;
   if (tray->FreePlacesIsAvaliableOnTray()) {
     std::vector<Mirel_Tutorials::TutorialPrimitiveBase> taps;
+    taps.reserve(_hintTargets.size());
     for (const Handle<Object>& target : _hintTargets) taps.push_back(Tap(target).SetLoops(kHintTaps));
     _fingerTutorial.Play(std::move(taps));
   } else if (AgeController::IsAge(Age::AGE_FIVE_PLUS)) {

@@ -37,8 +37,9 @@ class ForestCounter : public Component {
 
  private:
   void OnCreate() override;
-  void OnUpdate() override;
+  void OnUpdate() override { TraysScaler(); }
 
+  void TraysScaler();
   void Press(Handle<ForestFeedingCustomer> serviced);
   void DragController();
   void Drop(ForestFeedingTray& tray);

@@ -1,6 +1,7 @@
 #include "game/forest/picnic/forest_feeding_customer.h"
 
 #include "engine/engine.h"
+#include "game/core/customers/point_mark.h"
 #include "game/core/hud/money_controller.h"
 #include "game/core/sound/audio_player.h"
 #include "game/forest/forest_walk.h"
@@ -32,7 +33,7 @@ void SometimesSay(std::string_view line) {
 
 }  // namespace
 
-void ForestFeedingCustomer::OnCreate() {
+void ForestFeedingCustomer::InitCustomer() {
   _animator = Self().Get<Animator>();
   _animator->Cue.Add(*this, &ForestFeedingCustomer::PlayMealSound);
   _wish = Root().Child("helper_cloud").Get<ForestWish>();
@@ -43,7 +44,7 @@ void ForestFeedingCustomer::OnCreate() {
 void ForestFeedingCustomer::StartCustomer(Object& startPoint, Object& endPoint) {
   _startpoint = startPoint;
   _targetpoint = endPoint;
-  ForestWalk::Employ(startPoint);
+  PointMark::Employ(startPoint);
   Root().SetPosition(startPoint.Position());
   _state = STATE_MOVING_TO_FINAL_POINT;
 }
@@ -65,8 +66,8 @@ void ForestFeedingCustomer::ForestCharUpdate() {
 
 void ForestFeedingCustomer::MoveToRug() {
   _state = NONE;
-  Face(*_targetpoint);
-  FlipCloudAndBar(_targetpoint->LocalPosition().x < 0 && Self().Scale().x > 0);
+  SetParametersBeforeWalk(*_targetpoint);
+  BarAndCloudPosController();
   ForestWalk::Arrive(*this, Root(), *_animator, _targetpoint->Position(), [this] {
     _animator->SetTrigger("Char_sit");
     After(kSittingDownSeconds, Clock::Real, [this] { ShowOrder(); });
@@ -158,26 +159,31 @@ void ForestFeedingCustomer::CharServedFailed() {
 }
 
 void ForestFeedingCustomer::GetUp() {
-  Face(*_startpoint);
+  SetParametersBeforeWalk(*_startpoint);
   _animator->SetTrigger("Char_walk_out");
 }
 
 void ForestFeedingCustomer::EndVisit() {
-  ForestWalk::Release(*_startpoint);
+  PointMark::Release(*_startpoint);
   Root().Get<Collider>().SetEnabled(true);
   _recievedOrder = false;
   _state = STATE_CUSTOMER_IS_READY_TO_START;
   OnLeft.Raise();
 }
 
-void ForestFeedingCustomer::Face(const Object& target) {
+void ForestFeedingCustomer::SetParametersBeforeWalk(const Object& target) {
   const float way = target.Position().x - Root().Position().x;
   if (way != 0) Self().SetScale({std::copysign(Self().Scale().x, way), Self().Scale().y});
 }
 
-void ForestFeedingCustomer::FlipCloudAndBar(bool mirrored) {
-  if (mirrored == std::exchange(_mirrored, mirrored)) return;
-  _wish->SetMirrored(mirrored);
+void ForestFeedingCustomer::BarAndCloudPosController() {
+  const bool sitsOnTheLeft = _targetpoint->LocalPosition().x < 0 && Self().Scale().x > 0;
+  if (sitsOnTheLeft != _mirrored) FlipCloudAndBar();
+}
+
+void ForestFeedingCustomer::FlipCloudAndBar() {
+  _mirrored = !_mirrored;
+  _wish->SetMirrored(_mirrored);
   for (const char* name : {"helper_cloud", "patience_bar", "tray_place"}) {
     Object& part = Root().Child(name);
     part.SetLocalX(-part.LocalPosition().x);

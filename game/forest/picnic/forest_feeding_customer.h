@@ -40,8 +40,9 @@ class ForestFeedingCustomer : public Component {
   int HandOrder() const;
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { InitCustomer(); }
 
+  void InitCustomer();
   void MoveToRug();
   void ShowOrder();
   void LosePatience();
@@ -52,8 +53,11 @@ class ForestFeedingCustomer : public Component {
   void CharServedFailed();
   void GetUp();
   void EndVisit();
-  void Face(const Object& target);
-  void FlipCloudAndBar(bool mirrored);
+  // Turns it to where it is going.
+  void SetParametersBeforeWalk(const Object& target);
+  // Keeps the cloud and the bar on the outer side of the seat, and the tray on the inner one.
+  void BarAndCloudPosController();
+  void FlipCloudAndBar();
   void PlayMealSound(const std::string& cue);
 
   CustomerForestState _state = CustomerForestState::STATE_CUSTOMER_IS_READY_TO_START;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "game/forest/forest_walk.h"
+#include "game/core/customers/point_mark.h"
 #include "game/forest/picnic/forest_feeding_item.h"
 
 namespace {
@@ -32,6 +32,13 @@ ForestFeedingTray::ForestFeedingTray(Object& trayObject, Object& allTraysPool)
       _placesOnTray(trayObject.Child("order_places").Children()),
       _restingOrder(trayObject.Get<Sprite>().Order()) {}
 
+Handle<Object> ForestFeedingTray::CheckFreePlaceOnTray() const {
+  for (const Handle<Object>& place : _placesOnTray) {
+    if (!PointMark::IsEmployed(*place)) return place;
+  }
+  return {};
+}
+
 bool ForestFeedingTray::IsOrderobjectOnTray(std::string_view itemtype) const {
   return std::ranges::any_of(_foodOnTray, [&](const auto& item) { return item->Is(itemtype); });
 }
@@ -42,8 +49,8 @@ bool ForestFeedingTray::IsAllFoodOnTray() const {
 }
 
 Object& ForestFeedingTray::PutFoodOnTray(ForestFeedingItem& item) {
-  Object& place = *_placesOnTray.at(_foodOnTray.size());
-  ForestWalk::Employ(place);
+  Object& place = *CheckFreePlaceOnTray();
+  PointMark::Employ(place);
   _foodOnTray.push_back(item);
   return place;
 }
@@ -113,6 +120,6 @@ void ForestFeedingTray::MoveTrayToPool(bool clearImidiately) {
 
 std::vector<Handle<ForestFeedingItem>> ForestFeedingTray::Clear() {
   SetOrder(_restingOrder);
-  for (const Handle<Object>& place : _placesOnTray) ForestWalk::Release(*place);
+  for (const Handle<Object>& place : _placesOnTray) PointMark::Release(*place);
   return std::exchange(_foodOnTray, {});
 }

@@ -15,7 +15,9 @@ class ForestFeedingTray : public Owner {
   Object& TrayObject() const { return *_trayObject; }
   int PlaceCount() const { return static_cast<int>(_placesOnTray.size()); }
   bool IsEmpty() const { return _foodOnTray.empty(); }
-  bool FreePlacesIsAvaliableOnTray() const { return _foodOnTray.size() < _placesOnTray.size(); }
+  // The first free place, if there is one.
+  Handle<Object> CheckFreePlaceOnTray() const;
+  bool FreePlacesIsAvaliableOnTray() const { return bool(CheckFreePlaceOnTray()); }
   bool IsOrderobjectOnTray(std::string_view itemtype) const;
   // Every place has its item, and all have landed.
   bool IsAllFoodOnTray() const;

@@ -10,8 +10,8 @@ namespace {
 
 // The share of a meal clip at which the paw closes.
 constexpr float kCatchingMoment = 0.0926f;
-// Units a second at which an item comes to meet the paw.
-constexpr float kReachSpeed = 3.48f;
+// How far an item comes to meet the paw in a frame.
+constexpr float kReachStep = 0.058f;
 
 Routine Consume(Handle<ForestFeedingCustomer> customer, Handle<ForestFeedingTray> tray,
                 Handle<ForestFeedingItem> item) {
@@ -27,12 +27,18 @@ Routine Consume(Handle<ForestFeedingCustomer> customer, Handle<ForestFeedingTray
   while (animator.State() != state) co_await Wait::NextFrame();
   while (animator.Progress() < kCatchingMoment) {
     Object& thing = item->Self();
-    thing.SetPosition(StepTowards(thing.Position(), inHand.Self().Position(), kReachSpeed * Frame::Delta()));
+    thing.SetPosition(StepTowards(thing.Position(), inHand.Self().Position(), kReachStep));
+    thing.SetTurn(inHand.Self().Turn());
     co_await Wait::NextFrame();
   }
   tray->TakeOff(*item, customer->Root().Position().x);
   while (animator.Progress() < 1) co_await Wait::NextFrame();
   animator.SetTrigger("idle_sit");
+}
+
+// The item's share of the reward.
+float CheckOrder(const ForestFeedingItem& item, const ForestFeedingCustomer& customer, int maxCountOfOrdrer) {
+  return customer.Wish().IsObjectInOrder(item) ? 1 / static_cast<float>(maxCountOfOrdrer) : 0;
 }
 
 }  // namespace
@@ -43,7 +49,7 @@ Routine ForestMeal::CheckFoodOnTray(Handle<ForestFeedingCustomer> customer, Hand
   while (!tray->IsEmpty()) {
     ForestFeedingItem& item = tray->GetClosetsOrdreObject(customer->Root().Position().x);
     customer->Wish().ActivateCheckMark(item);
-    if (customer->Wish().IsObjectInOrder(item)) reward += 1 / static_cast<float>(tray->PlaceCount());
+    reward += CheckOrder(item, *customer, tray->PlaceCount());
     Routine consuming = Consume(customer, tray, item);
     co_await consuming;
   }

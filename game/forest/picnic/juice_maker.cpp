@@ -31,11 +31,13 @@ void JuiceMaker::Send(ForestFeedingItem& glass, const Object& place, float fligh
   StartPouring();
   glass.SetFoodSortingOrder(place.SiblingIndex());
   const std::vector<Vec2> way{_waypoint, place.Position()};
-  glass.StartSequence()
-      .ThenWait(kPourSeconds + kFillSeconds)
-      .ThenCall([&glass] { glass.Self().SetOn(true); })
-      .Then(glass.MoveAlong(glass, way, flightTime, PathShape::Curved).Ease(Ease::Linear))
-      .OnComplete(std::move(land));
+  glass.After(kPourSeconds, Clock::Real, [&glass, way, flightTime, land = std::move(land)] {
+    glass.StartSequence()
+        .ThenWait(kFillSeconds)
+        .ThenCall([&glass] { glass.Self().SetOn(true); })
+        .Then(glass.MoveAlong(glass, way, flightTime, PathShape::Curved).Ease(Ease::Linear))
+        .OnComplete(land);
+  });
 }
 
 void JuiceMaker::StartPouring() {
@@ -45,7 +47,7 @@ void JuiceMaker::StartPouring() {
   _stream->SetLocalY(_streamY);
   ScaleYTo(*_stream, kStreamLength, 0.5f);
   MoveLocalYTo(*_button, _buttonY - kButtonTravel, 0.5f);
-  After(kPourSeconds, Clock::Game, [this] { StopPouring(); });
+  After(kPourSeconds, Clock::Real, [this] { StopPouring(); });
 }
 
 void JuiceMaker::StopPouring() {

@@ -147,6 +147,29 @@ TEST_P(BarbecueAgeTest, AnIdleChildIsShownEachStep) {
     EXPECT_NEAR(Time() - began, step.after, 0.3f);
     EXPECT_TRUE(Collider::At(Finger()->Position()));
   }
+
+  // Doing just what the finger does hands the skewer over.
+  const Vec2 from = Screen::Of(*Finger());
+  Vec2 to = from;
+  for (int frame = 0; frame < 180 && Finger(); ++frame, Step()) to = Screen::Of(*Finger());
+  Drag(from, to);
+  EXPECT_EQ(Served(), 1);
+}
+
+TEST_F(BarbecueTest, TheHandStaysOnTheScreenAtEveryBowl) {
+  std::set<std::string> pointedAt;
+  while (pointedAt.size() < 6 && Time() < 1000) {
+    TimeController::Instance().SetLeftTime(100);
+    PlayTo(STATE_INGREDIENTS_SELECTION);
+    Wait(1.5f);
+    while (WaitUntil([] { return bool(Finger()); }, 8) && IsIn(STATE_INGREDIENTS_SELECTION)) {
+      const std::string bowl = Collider::At(Finger()->Position())->Self().Name();
+      pointedAt.insert(bowl);
+      EXPECT_TRUE(Camera::Main().View().Contains(Finger()->Get<Sprite>().Bounds().Center())) << bowl;
+      Tap(World::Get("ingredients").Child(bowl));
+    }
+  }
+  EXPECT_EQ(pointedAt.size(), 6);
 }
 
 TEST_F(BarbecueTest, EveryOrderFillsTheSkewerAndEverythingGoesBackAsItWas) {

@@ -117,7 +117,7 @@ TEST_F(ForestFinder, TapsDoNothingInTheIntroAndAnUnwantedThingOnlyWobbles) {
 
   Object& unwanted = *Mushroom(false);
   const Vec2 scale = unwanted.Scale();
-  // A little beside its own circle, as a child would hit it.
+  // A little beside its middle, as a child would hit it.
   for (int i = 0; i < 10; ++i) Tap(Screen::Of(unwanted.Position() + Vec2(0, 0.52f)));
   Wait(0.6f);
   EXPECT_EQ(TimesHeard("barry_tap"), 1);
@@ -142,7 +142,10 @@ TEST_F(ForestFinder, ABushDropsItsBerriesOneByOneAndOnlyOneOfAKindCounts) {
   EXPECT_EQ(bush.Position(), place);
   EXPECT_EQ(TimesHeard("shaking_bush"), 3);
   EXPECT_THAT(Sounds(), Contains("berry_falling"));
-  for (const Handle<Object>& berry : berries) EXPECT_NEAR(berry->Position().y, place.y, 0.16f);
+  for (const Handle<Object>& berry : berries) {
+    EXPECT_NEAR(berry->Position().y, place.y, 0.16f);
+    EXPECT_GE(Screen::TouchArea(*berry).value_or(Rect()).Size().x, 110) << "pixels, for a child's finger";
+  }
 
   Tap(*berries[0]);
   Tap(*berries[1]);
