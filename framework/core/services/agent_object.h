@@ -59,6 +59,9 @@ class AgentObject : public AgentBase {
   }
 
  private:
+  friend T;
+  AgentObject() = default;
+
   struct Slot {
     Handle<T> agent;
   };
