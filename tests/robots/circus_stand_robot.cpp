@@ -24,7 +24,7 @@ void SpinCandy(Robot& robot, const CottonCandyMaker& maker) {
 const RobotFor kCircusStand({"CircusFeeding"}, [](Robot& robot) {
   const Handle<Object> trayObject =
       Sight::FirstTouchable([](const Object& each) { return static_cast<bool>(each.Find<CircusFeedingTray>()); });
-  if (!trayObject || !World::Get("order").Get<StandOrderCloud>().IsShown()) return;
+  if (!trayObject || !World::Get("order").Get<StandOrderCloud>().IsCloudsActive()) return;
   const auto& tray = trayObject->Get<CircusFeedingTray>();
   const auto& maker = World::Get("CottonCandyMaker").Get<CottonCandyMaker>();
 

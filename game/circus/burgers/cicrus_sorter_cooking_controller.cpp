@@ -115,15 +115,19 @@ void CicrusSorterCookingController::Take(Object& thing, Object& target) {
   }
 }
 
+bool CicrusSorterCookingController::IsNeededIngridient(CircusSorterIngridient ingridient) const {
+  return std::ranges::count(_ingridientsLeft, ingridient) > 0;
+}
+
 bool CicrusSorterCookingController::IsIngridientDue(CircusSorterIngridient ingridient) const {
-  return std::ranges::count(_ingridientsLeft, ingridient) > 0 && _recipe->IsIngridientRequested(ingridient);
+  return IsNeededIngridient(ingridient) && _recipe->IsIngridientRequested(ingridient);
 }
 
 void CicrusSorterCookingController::OnDropped(Object& thing, Handle<Object> target) {
   if (_sceneState == STATE_TAKE_BUN_BOTTOM && target == _dish->Plate()) return OnBunsDropped();
   const bool isOnBun = target == _dish->BottomBun();
   if (_sceneState == STATE_TAKE_BUN_TOP && isOnBun) return OnBunTopClosed();
-  if (const std::optional<CircusSorterIngridient> ingridient = CircusSorterOrder::IngridientIn(thing.Name())) {
+  if (const std::optional<CircusSorterIngridient> ingridient = CircusSorterOrder::AsIngridient(thing.Name())) {
     if (isOnBun && IsIngridientDue(*ingridient)) return OnIngridientDropped(thing, *ingridient);
     _larder->ReturnDraggableFoodPart(thing);
   }
@@ -188,7 +192,7 @@ void CicrusSorterCookingController::OnBunTopClosed() {
 }
 
 void CicrusSorterCookingController::HintNextIngridient() {
-  HintMove(_larder->SourceOf(_ingridientsLeft.front(), Order()), _dish->RestingPlace());
+  HintMove(_larder->GetOrderIngridient(_ingridientsLeft.front(), Order()), _dish->RestingPlace());
 }
 
 Tween CicrusSorterCookingController::MoveCamera(Vec2 position, float size) {

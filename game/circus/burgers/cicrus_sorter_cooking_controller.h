@@ -32,6 +32,7 @@ class CicrusSorterCookingController : public CircusSorterScene {
   void OnSourcePressed(const Object& source);
   // Starts the drag of the older children, or does the step for the younger ones.
   void Take(Object& thing, Object& target);
+  bool IsNeededIngridient(CircusSorterIngridient ingridient) const;
   bool IsIngridientDue(CircusSorterIngridient ingridient) const;
 
   void OnBunsDropped();

@@ -1,6 +1,7 @@
 #include "game/circus/burgers/circus_customer.h"
 
 #include "engine/engine.h"
+#include "game/circus/facing.h"
 #include "game/core/sound/audio_player.h"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr float kPauseAfterJoy = 0.8f;
 
 }  // namespace
 
-Object& CircusCustomer::Hand() const { return Self().Child("Telo/Ruka_2/stuff_ctrlr"); }
+Object& CircusCustomer::FindHand() const { return Self().Child("Telo/Ruka_2/stuff_ctrlr"); }
 
 void CircusCustomer::StandAt(const Object& point) {
   Self().SetPosition(point.Position());
@@ -19,8 +20,7 @@ void CircusCustomer::StandAt(const Object& point) {
 }
 
 void CircusCustomer::Walk(Vec2 to, Action onArrival) {
-  const Vec2 size = glm::abs(Self().Scale());
-  Self().SetScale({to.x > Self().Position().x ? size.x : -size.x, size.y});
+  FaceTowards(*this, to);
   Self().Get<Animator>().SetFlag("isWalking", true);
   MoveTo(*this, to, kWalkSpeed).BySpeed().Ease(Ease::Linear).OnComplete([this, onArrival] {
     Self().Get<Animator>().SetFlag("isWalking", false);

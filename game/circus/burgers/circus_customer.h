@@ -6,7 +6,7 @@
 // state "joy_2_foot".
 class CircusCustomer : public Component {
  public:
-  Object& Hand() const;
+  Object& FindHand() const;
 
   // Takes the point's position and scale.
   void StandAt(const Object& point);

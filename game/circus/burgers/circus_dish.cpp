@@ -24,6 +24,10 @@ void CircusDish::Begin(const CircusSorterOrder& order) {
   _buns = _bunPairs->Child(order.PartName(order.bunsColor));
   _bottomBun = _buns->Child("bottom");
   _topBun = _buns->Child("top");
+  FixDraggableBunsSortingOrder();
+}
+
+void CircusDish::FixDraggableBunsSortingOrder() {
   _bottomBun->Get<Sprite>().SetOrder(TakeOrder());
   _topBun->Get<Sprite>().SetOrder(NextOrder());
 }

@@ -37,6 +37,7 @@ class CircusDish : public Component {
   void ListFields(Fields& fields) override;
 
  private:
+  void FixDraggableBunsSortingOrder();
   Tween FlyTo(Object& thing, const Object& point);
   Object& TablePoint() const { return *_tablePoints.at(_foodType); }
 

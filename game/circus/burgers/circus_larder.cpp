@@ -14,11 +14,11 @@ void CircusLarder::ListFields(Fields& fields) { fields.Required("foodPartsParent
 
 std::optional<CircusSorterIngridient> CircusLarder::IngridientAt(const Object& object,
                                                                  const CircusSorterOrder& order) const {
-  if (!object.IsWithin(Self()) || !Text::Contains(object.Name(), order.Word(order.foodType))) return std::nullopt;
-  return CircusSorterOrder::IngridientIn(object.Name());
+  if (!object.IsWithin(Self()) || !Text::Contains(object.Name(), EnumWord(order.foodType))) return std::nullopt;
+  return CircusSorterOrder::AsIngridient(object.Name());
 }
 
-Object& CircusLarder::SourceOf(CircusSorterIngridient ingridient, const CircusSorterOrder& order) const {
+Object& CircusLarder::GetOrderIngridient(CircusSorterIngridient ingridient, const CircusSorterOrder& order) const {
   for (const Handle<Object>& source : Self().Children()) {
     if (IngridientAt(*source, order) == ingridient) return *source;
   }

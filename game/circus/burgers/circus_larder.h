@@ -10,7 +10,7 @@ class CircusLarder : public Component {
  public:
   // What a press on that object asks for; none unless it is a source for this dish.
   std::optional<CircusSorterIngridient> IngridientAt(const Object& object, const CircusSorterOrder& order) const;
-  Object& SourceOf(CircusSorterIngridient ingridient, const CircusSorterOrder& order) const;
+  Object& GetOrderIngridient(CircusSorterIngridient ingridient, const CircusSorterOrder& order) const;
 
   // Fades the part of that name in under the pointer; none while it is in use.
   Handle<Object> GetDraggableFoodPart(std::string_view name, int spriteOrder);

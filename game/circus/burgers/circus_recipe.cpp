@@ -21,18 +21,23 @@ void CircusRecipe::ListFields(Fields& fields) {
 
 void CircusRecipe::Show(const CircusSorterOrder& order) {
   _ingridients = order.ingridients;
-  const std::string buns = order.PartName(order.bunsColor);
-  std::vector infos{_steps.at(buns + "_bottom"), _steps.at(order.Word(order.sauce))};
-  for (const CircusSorterIngridient each : order.ingridients) {
-    infos.push_back(_steps.at(_steps.contains(order.PartName(each)) ? order.PartName(each) : order.Word(each)));
-  }
-  infos.push_back(_steps.at(buns + "_top"));
+  const std::string buns = EnumWord(order.bunsColor);
+  std::vector infos{GetInfoByFood(order.foodType, buns + "_bottom"),
+                    GetInfoByFood(order.foodType, EnumWord(order.sauce))};
+  for (const CircusSorterIngridient each : order.ingridients)
+    infos.push_back(GetInfoByFood(order.foodType, EnumWord(each)));
+  infos.push_back(GetInfoByFood(order.foodType, buns + "_top"));
 
   for (const CircusSorterTab::Info& info : infos) {
     Spawn(*_note, _orderList).Child("FoodIcon").Get<Image>().Show(info.icon);
   }
   _tab->Fill(infos);
   _tab->RollOut();
+}
+
+const CircusSorterTab::Info& CircusRecipe::GetInfoByFood(CircusSorterFoodType foodType, const std::string& part) const {
+  const auto own = _steps.find(EnumWord(foodType) + "_" + part);
+  return own != _steps.end() ? own->second : _steps.at(part);
 }
 
 void CircusRecipe::IngridientDone(CircusSorterIngridient ingridient) {
@@ -45,7 +50,7 @@ void CircusRecipe::TopBunDone() {
 }
 
 bool CircusRecipe::IsIngridientRequested(CircusSorterIngridient ingridient) const {
-  return CircusSorterOrder::IngridientIn(_tab->GetCurrentInfo().name) == ingridient;
+  return CircusSorterOrder::AsIngridient(_tab->GetCurrentInfo().name) == ingridient;
 }
 
 void CircusRecipe::StepDone(int step) {

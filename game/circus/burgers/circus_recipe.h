@@ -27,6 +27,7 @@ class CircusRecipe : public Component {
   void ListFields(Fields& fields) override;
 
  private:
+  const CircusSorterTab::Info& GetInfoByFood(CircusSorterFoodType foodType, const std::string& part) const;
   void StepDone(int step);
   void MarkAsDone(int step);
 

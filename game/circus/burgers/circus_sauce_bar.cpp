@@ -15,8 +15,8 @@ constexpr float kShrinkSeconds = 2;
 void CircusSauceBar::ListFields(Fields& fields) { fields.Required("colors", _colors); }
 
 void CircusSauceBar::Prepare(const CircusSorterOrder& order, Object& bun) {
-  _bottle = Self().Child(order.Word(order.sauce));
-  _surface = Self().Child(order.Word(order.foodType));
+  _bottle = Self().Child(EnumWord(order.sauce));
+  _surface = Self().Child(EnumWord(order.foodType));
   _surface->SetParentKeepingLocal(bun);
   _surface->Get<Sprite>().SetTint(_colors.at(order.sauce));
   _surface->Get<PaintingAlpha>().OnPaintingFinishedEvent.Add(*this, &CircusSauceBar::OnSaucePaintFinished);

@@ -72,7 +72,8 @@ void CircusSorterController::OnCreate() {
 }
 
 void CircusSorterController::LoadCustomer() {
-  TakeCharacter(_charactersParent->Child(_trip.customerName), *_endPoint);
+  _currentCustomer = GetCharacter(_trip.customerName);
+  _currentCustomer->StandAt(*_endPoint);
   _foodReady->LoadOrder(*_trip.order);
   Extensions::ChangeOrder(*_foodReady, kFoodReadyOrderOffset);
   _foodReady->Self().SetOn(true);
@@ -81,17 +82,18 @@ void CircusSorterController::LoadCustomer() {
   HintTap(*_foodReady);
 }
 
-void CircusSorterController::TakeCharacter(Object& character, const Object& point) {
+CircusCustomer& CircusSorterController::GetCharacter(std::string_view characterName) {
+  Object& character = _charactersParent->Child(characterName);
   character.SetParent({});
-  _currentCustomer = character.Get<CircusCustomer>();
-  _currentCustomer->StandAt(point);
+  return character.Get<CircusCustomer>();
 }
 
 void CircusSorterController::CallCustomer() {
   if (_hud->IsTimeOver()) return;
-  TakeCharacter(*Random::Pick(_charactersParent->Children()), *_startPoint);
-  _trip.customerName = _currentCustomer->Self().Name();
+  _trip.customerName = Random::Pick(_charactersParent->Children())->Name();
   _trip.order = CircusSorterOrder::GetRandomOrder();
+  _currentCustomer = GetCharacter(_trip.customerName);
+  _currentCustomer->StandAt(*_startPoint);
   Extensions::ChangeOrder(*_currentCustomer, kNewcomerOrderOffset);
   _currentCustomer->Walk(_endPoint->Position(), [this] { ShowOrder(); });
 }
@@ -178,7 +180,7 @@ void CircusSorterController::OnOrderGiven() {
   _food = FoodState::Served;
   AudioPlayer::Instance().Play("vubor nyjnux predmetov");
   AudioPlayer::Instance().Play("Zvyk zaleta");
-  Object& hand = _currentCustomer->Hand();
+  Object& hand = _currentCustomer->FindHand();
   MoneyController::Instance().ReceiveMoney(hand.Position(), kCoinsPerServe);
 
   Object& food = *_foodReady;

@@ -27,7 +27,8 @@ class CircusSorterController : public CircusSorterScene {
   void OnDropped(Object& thing, Handle<Object> target) override;
 
   void LoadCustomer();
-  void TakeCharacter(Object& character, const Object& point);
+  // Takes it out of those who wait for their turn.
+  CircusCustomer& GetCharacter(std::string_view characterName);
   void CallCustomer();
   void ShowOrder();
   void GoToKitchen();

@@ -2,12 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/enum.h"
 #include "engine/base/math.h"
-#include "engine/base/text.h"
 #include "game/core/customers/kitchen_trip.h"
+#include "game/core/helpers/enum_word.h"
 
 BOOST_DEFINE_ENUM_CLASS(CircusSorterFoodType, FOOD_BURGER, FOOD_HOTDOG)
 BOOST_DEFINE_ENUM_CLASS(CircusSorterBunsColor, COLOR_BLACK, COLOR_WHITE)
@@ -20,21 +21,15 @@ struct CircusSorterOrder {
   // With three different ingredients.
   static CircusSorterOrder GetRandomOrder();
 
-  // "hotdog" for FOOD_HOTDOG.
-  template <NamedEnum E>
-  static std::string Word(E member) {
-    const std::string name = EnumName(member);
-    return Text::Lower(name.substr(name.find('_') + 1));
-  }
   // The first ingredient whose word is part of the name, in any letter case.
-  static std::optional<CircusSorterIngridient> IngridientIn(std::string_view name);
+  static std::optional<CircusSorterIngridient> AsIngridient(std::string_view name);
   // Where the ingredient of that index lies, from the bottom bun.
   static Vec2 LayerPlace(int index);
 
   // What this dish calls one of its parts, such as "burger_white" or "hotdog_cheese".
   template <NamedEnum E>
   std::string PartName(E member) const {
-    return Word(foodType) + "_" + Word(member);
+    return EnumWord(foodType) + "_" + EnumWord(member);
   }
 
   CircusSorterFoodType foodType{};

@@ -55,11 +55,14 @@ void CircusSorterTab::RollBack() {
 
 void CircusSorterTab::MoveOutlineAt(int index) {
   const int last = static_cast<int>(_items.size()) - 1;
-  if (index < 0 || index > last) return;
+  // At either end, a springy move would swing out of the panel.
+  MoveOutlineAt(index, index == 0 || index == last ? Ease::OutCubic : Ease::OutElastic, kOutlineSeconds);
+}
+
+void CircusSorterTab::MoveOutlineAt(int index, Ease ease, float duration) {
+  if (index < 0 || index >= std::ssize(_items)) return;
   _currentIndex = index;
   const float y = _items[index].object->ToParent().origin.y;
-  // At either end, a springy move would swing out of the panel.
-  const Ease ease = index == 0 || index == last ? Ease::OutCubic : Ease::OutElastic;
   _outlineMove.Kill();
-  _outlineMove = MoveLocalYTo(Outline(), y, kOutlineSeconds).Ease(ease);
+  _outlineMove = MoveLocalYTo(Outline(), y, duration).Ease(ease);
 }

@@ -25,6 +25,7 @@ class CircusSorterTab : public Component {
 
   // An index outside the list is ignored.
   void MoveOutlineAt(int index);
+  void MoveOutlineAt(int index, Ease ease, float duration);
   int CurrentIndex() const { return _currentIndex; }
   const Info& GetCurrentInfo() const { return _items.at(_currentIndex).info; }
 

@@ -33,6 +33,7 @@ void CircusFindController::ListFields(Fields& fields) {
 void CircusFindController::OnCreate() {
   _hud = GameHud::Open(*this, {.timerHidden = kTimerPlace, .timerShown = kTimerPlace, .payForScene = true});
   _hud->TimeIsOver.Add(*this, &CircusFindController::EndOfTheGame);
+  AllElementsFoundEvent.Add(*this, &CircusFindController::AllElementsFoundHandler);
   OnStateChangedEvent.Add(*this, &CircusFindController::OnStateChangedHandler);
 
   Label& count = _allObjectsToFind->Child("circus_package_logo/count").Get<Label>();
@@ -58,7 +59,7 @@ void CircusFindController::BeginSearch() {
   _isReadyToFind = true;
 
   After(AudioPlayer::Instance().Play("zb-50"), Clock::Real, [this] {
-    // A child who has already been praised for a find needs no instruction.
+    // The timer ticks all the while, so there is no silence to wait for: only the praise for a find is not spoken over.
     if (_foundObjectsCount == 0) AudioPlayer::Instance().Play("zb-51");
   });
 }
@@ -111,7 +112,8 @@ void CircusFindController::AfterLanding() {
     AudioPlayer::Instance().Stop();
     AudioPlayer::Instance().Play("zb-52");
   }
-  if (IsAllObjectsFound(_objectsToFind)) _targetPoint->HideGauge().OnComplete([this] { AllElementsFoundHandler(); });
+  if (IsAllObjectsFound(_objectsToFind))
+    _targetPoint->HideGauge().OnComplete([this] { AllElementsFoundEvent.Raise(); });
 }
 
 void CircusFindController::AllElementsFoundHandler() {

@@ -11,6 +11,9 @@ class GameHud;
 // `tornado`, with the clip "tornado_move"; `allObjectsToFind`, which holds "circus_package_logo/count".
 class CircusFindController : public BaseFinderController {
  public:
+  // The last package has landed, and the gauge has gone.
+  Event<> AllElementsFoundEvent;
+
   void ListFields(Fields& fields) override;
 
   static int SetStarsCount(int foundObjectsCount, int targetObjectsCount);

@@ -1,5 +1,7 @@
 #include "game/circus/stand/circus_feeding_controller.h"
 
+#include <stdexcept>
+
 #include "engine/engine.h"
 #include "game/circus/stand/circus_feeding_popcorn_package.h"
 #include "game/circus/stand/circus_feeding_sugar_package.h"
@@ -42,7 +44,7 @@ void CircusFeedingController::OnCreate() {
 
   _bar->CustomerCalled.Add(*this, &CircusFeedingController::TakeOrder);
   _bar->CustomerArrived.Add(*this, [this] { _cloud->Show(_order); });
-  _cloud->PatienceIsOver.Add(*this, &CircusFeedingController::OnDisappointed);
+  _cloud->PatienceIsOver.Add(*this, &CircusFeedingController::OnDissapointed);
   _popcornMachine->Filled.Add(*this, [this](CircusFeedingPopcornPackage& package) {
     _currentTray->ReceivePopcorn(package, package.PackageColor());
   });
@@ -86,7 +88,7 @@ void CircusFeedingController::Press(Object& touched) {
   if (_currentTray->IsFull()) {
     OnTrayGiven();
   } else if (const Handle<CircusFeedingSugarPackage> sugar = touched.Find<CircusFeedingSugarPackage>()) {
-    if (!_cloud->IsShown() || _currentTray->candyQued || _currentTray->ContainsCandy()) return;
+    if (!_cloud->IsCloudsActive() || _currentTray->candyQued || _currentTray->ContainsCandy()) return;
     _currentTray->candyQued = true;
     _maker->Spread(*sugar);
     ShowTakeFoodTutorial();
@@ -99,7 +101,7 @@ void CircusFeedingController::Press(Object& touched) {
 }
 
 void CircusFeedingController::PressMaker() {
-  if (!_maker->IsSugarReady() || _maker->IsMakingCandy() || !_cloud->IsShown()) return;
+  if (!_maker->IsSugarReady() || _maker->IsMakingCandy() || !_cloud->IsCloudsActive()) return;
   if (AgeController::IsAge(Age::AGE_TWO_PLUS)) {
     _maker->StartCandyByItself(Finger());
     ShowTakeFoodTutorial();
@@ -109,7 +111,7 @@ void CircusFeedingController::PressMaker() {
 }
 
 void CircusFeedingController::HoldWand() {
-  if (mouseDrag && _cloud->IsShown() && IsTouchingColliderWorld(_maker->Self().Get<Collider>())) {
+  if (mouseDrag && _cloud->IsCloudsActive() && IsTouchingColliderWorld(_maker->Self().Get<Collider>())) {
     _maker->DragCandy(Finger());
     return;
   }
@@ -124,11 +126,16 @@ void CircusFeedingController::GetTray() {
   _currentTray->SlideIn(_trayOutOfScreenPosition->Position(), _trayGettingTime);
 }
 
+void CircusFeedingController::ReturnTray(Handle<CircusFeedingTray> tray) {
+  if (!tray) throw std::invalid_argument("Missing tray.");
+  tray->Vanish();
+}
+
 void CircusFeedingController::ClearTable() {
   HideFingerTutorial();
   _cloud->Hide();
   _maker->Empty();
-  _currentTray->Vanish();
+  ReturnTray(_currentTray);
   GetTray();
 }
 
@@ -144,7 +151,7 @@ void CircusFeedingController::OnTrayGiven() {
   if (_hud->IsTimeOver()) GameOver();
 }
 
-void CircusFeedingController::OnDisappointed() {
+void CircusFeedingController::OnDissapointed() {
   if (!_hud->IsTimeOver()) Say("zb-27");
   ClearTable();
   _bar->Dismiss(true, CircusFeedingTray::kVanishingTime);
@@ -181,7 +188,7 @@ bool CircusFeedingController::IsPopcornChosen() const {
 // A customer whose order shows may still be served, for as long as coins lie on the table.
 void CircusFeedingController::OnTimeIsOverHandler() {
   _bar->StopCalling();
-  if (!_cloud->IsShown()) GameOver();
+  if (!_cloud->IsCloudsActive()) GameOver();
   _hud->StopTimer();
 }
 
@@ -197,5 +204,9 @@ void CircusFeedingController::OnAllCoinsTaken() {
   _isClosed = true;
   HideFingerTutorial();
   GameHud::DisableTouches();
-  _hud->Finish(StarRules::ForServes(_serveQuality, kMaxCustomersToServe));
+  _hud->Finish(CalculateStars());
+}
+
+int CircusFeedingController::CalculateStars() const {
+  return StarRules::ForServes(_serveQuality, kMaxCustomersToServe);
 }

@@ -34,9 +34,10 @@ class CircusFeedingController : public BaseSceneController {
   Vec2 Finger() const;
 
   void GetTray();
+  static void ReturnTray(Handle<CircusFeedingTray> tray);
   void ClearTable();
   void OnTrayGiven();
-  void OnDisappointed();
+  void OnDissapointed();
 
   void ShowTakeFoodTutorial();
   void ShowGiveTrayTutorial();
@@ -46,6 +47,7 @@ class CircusFeedingController : public BaseSceneController {
   void OnTimeIsOverHandler();
   void GameOver();
   void OnAllCoinsTaken();
+  int CalculateStars() const;
 
   Handle<StandBar> _bar;
   Handle<StandOrderCloud> _cloud;

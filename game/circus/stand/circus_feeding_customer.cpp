@@ -1,6 +1,8 @@
 #include "game/circus/stand/circus_feeding_customer.h"
 
 #include "engine/engine.h"
+#include "framework/core/base/logger.h"
+#include "game/circus/facing.h"
 #include "game/core/crowd/passers_by.h"
 #include "game/core/helpers/extensions.h"
 #include "game/core/helpers/sprite_order_and_layer_controller.h"
@@ -39,11 +41,11 @@ void CircusFeedingCustomer::Rejoice() {
 
 void CircusFeedingCustomer::Duck() { MoveYTo(*this, kDuckedY, kDuckingTime); }
 
-void CircusFeedingCustomer::Leave(Vec2 exit, float speed, bool isDisappointed, Action onGone) {
+void CircusFeedingCustomer::Leave(Vec2 exit, float speed, bool isDissapointed, Action onGone) {
   auto& orders = Self().Get<SpriteOrderAndLayerController>();
   orders.SetEditorLayer("Closest");
   orders.SetLayer(kSlotLeaving);
-  if (isDisappointed) {
+  if (isDissapointed) {
     _animator->SetTrigger("disguise");
     After(_animator->Length("sad"), Clock::Game, [=, this] { Walk(exit, speed, onGone); });
   } else {
@@ -52,17 +54,20 @@ void CircusFeedingCustomer::Leave(Vec2 exit, float speed, bool isDisappointed, A
 }
 
 void CircusFeedingCustomer::SetState(CircusFeedingCustomerState state) {
-  const bool walks = state == STATE_WALKING;
-  _animator->SetTrigger(walks ? "walking" : "idle");
-  _animator->ClearTrigger(walks ? "idle" : "walking");
+  if (EnumName(state).empty()) return Logger::Warning("Chosen state isn't defined in enum.");
+  _state = state;
+  if (state == STATE_WALKING || state == STATE_WAITING_ORDER) {
+    const bool walks = state == STATE_WALKING;
+    _animator->SetTrigger(walks ? "walking" : "idle");
+    _animator->ClearTrigger(walks ? "idle" : "walking");
+  }
+  OnStateChanged.Raise(state);
 }
 
 float CircusFeedingCustomer::Walk(Vec2 endPoint, float speed, Action onArrival) {
   SetState(STATE_WALKING);
-  const Vec2 start = Self().Position();
-  const Vec2 size = glm::abs(Self().Scale());
-  Self().SetScale({endPoint.x > start.x ? size.x : -size.x, size.y});
-  const float seconds = MathExtensions::GetTimeBySpeed(start, endPoint, speed);
+  FaceTowards(*this, endPoint);
+  const float seconds = MathExtensions::GetTimeBySpeed(Self().Position(), endPoint, speed);
   MoveTo(*this, endPoint, seconds).Ease(Ease::Linear).OnComplete([this, onArrival] {
     SetState(STATE_WAITING_ORDER);
     onArrival();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "game/core/customers/customer_states.h"
 
@@ -9,6 +10,11 @@ class Animator;
 // the state "sad".
 class CircusFeedingCustomer : public Component {
  public:
+  Event<CircusFeedingCustomerState> OnStateChanged;
+
+  CircusFeedingCustomerState State() const { return _state; }
+  void SetState(CircusFeedingCustomerState state);
+
   // Leaves the path for the bar, and grows on the way.
   void StopWalkingAndGetCloser(Vec2 positionToCome, float speed, Action onArrival);
   // Stops wherever it is; `onArrival` is then never called.
@@ -17,14 +23,14 @@ class CircusFeedingCustomer : public Component {
   // Drops out of sight behind the counter.
   void Duck();
   // A disappointed customer sulks first.
-  void Leave(Vec2 exit, float speed, bool isDisappointed, Action onGone);
+  void Leave(Vec2 exit, float speed, bool isDissapointed, Action onGone);
 
  private:
   void OnCreate() override;
 
-  void SetState(CircusFeedingCustomerState state);
   // Returns the seconds that it takes.
   float Walk(Vec2 endPoint, float speed, Action onArrival);
 
   Handle<Animator> _animator;
+  CircusFeedingCustomerState _state = CircusFeedingCustomerState::STATE_WALKING;
 };

@@ -1,8 +1,11 @@
 #include "game/circus/stand/cotton_candy_maker.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "engine/engine.h"
 #include "game/circus/stand/circus_feeding_sugar_package.h"
-#include "game/core/helpers/extensions.h"
+#include "game/core/helpers/enum_word.h"
 #include "game/core/sound/audio_player.h"
 
 namespace {
@@ -69,28 +72,35 @@ void CottonCandyMaker::Empty() {
 }
 
 void CottonCandyMaker::StartCandy() {
+  _candyType = _sugarTaken->PackageColor();
+  _draggalbeCandy = GetCottonCandyTransform(_candyType);
+  _currentDragSugarTime = 0;
+  for (const Handle<Sprite>& strand : _draggalbeCandy->Child(kStrands).AllInTree<Sprite>()) {
+    strand->SetTint(_sugarTaken->Tint());
+  }
+}
+
+Object& CottonCandyMaker::GetCottonCandyTransform(CircusFeedingSugar color) {
+  const std::string word = EnumWord(color);
+  if (!_candy->FindChild(word)) throw std::invalid_argument("Sugar Type not defined");
   Object& candy = Spawn(*_candy, _candy->Parent());
   candy.SetPosition(_wandStartPos->Position());
   candy.SetOn(true);
-  for (const Handle<Sprite>& strand : candy.Child(kStrands).AllInTree<Sprite>()) strand->SetTint(_sugarTaken->Tint());
-
-  _draggableCandy = candy;
-  _candyType = _sugarTaken->PackageColor();
-  _currentDragSugarTime = 0;
-  _fluff = Extensions::FindByNamePartToLowerInChildren(candy, StandOrder::ColourWord(_candyType));
+  _fluff = candy.Child(word);
   _fluff->SetOn(true);
   _fluff->SetScale({0, _fluff->Scale().y});
+  return candy;
 }
 
 void CottonCandyMaker::StartCandyByItself(Vec2 point) {
   StartCandy();
   _windsItself = true;
-  MoveTo(*_draggableCandy, point, kWandFlightTime);
+  MoveTo(*_draggalbeCandy, point, kWandFlightTime);
 }
 
 void CottonCandyMaker::DragCandy(Vec2 finger) {
   const float step = std::min(Frame::Delta() * kFollowingRate, 1.f);
-  _draggableCandy->SetPosition(glm::mix(_draggableCandy->Position(), finger + kWandFromFinger, step));
+  _draggalbeCandy->SetPosition(glm::mix(_draggalbeCandy->Position(), finger + kWandFromFinger, step));
   Wind();
 }
 
@@ -118,7 +128,7 @@ void CottonCandyMaker::AnimateCandyMaking() {
   if (Frame::Now() < _nextTimeAnimPlayed) return;
   _nextTimeAnimPlayed = Frame::Now() + kStrandsInterval;
 
-  Object& parts = _draggableCandy->Child(kStrands);
+  Object& parts = _draggalbeCandy->Child(kStrands);
   parts.SetOn(true);
   std::vector<Handle<Object>> strands = parts.Children();
   Random::Shuffle(strands);
@@ -126,11 +136,16 @@ void CottonCandyMaker::AnimateCandyMaking() {
   for (const Handle<Object>& strand : strands) strand->SetOn(toShow-- > 0);
 }
 
-Object& CottonCandyMaker::StopMaking() {
+void CottonCandyMaker::StopCandyAnimating() {
   AudioPlayer::Instance().Stop(kHum, kHumFadeTime);
+  _draggalbeCandy->Child(kStrands).SetOn(false);
+}
+
+Object& CottonCandyMaker::StopMaking() {
+  if (!IsMakingCandy()) throw std::logic_error("Missing candy.");
+  StopCandyAnimating();
   _windsItself = false;
-  _draggableCandy->Child(kStrands).SetOn(false);
-  return *std::exchange(_draggableCandy, {});
+  return *std::exchange(_draggalbeCandy, {});
 }
 
 void CottonCandyMaker::ShowDummy(bool shown) {

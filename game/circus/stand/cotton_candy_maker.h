@@ -11,7 +11,7 @@ class Sprite;
 
 // Spins sugar into candy floss.
 // Fields: `sugarPackages` and `sugarEndPosition`, where they are tipped out; `sugarInBowl`; `cottonCandyDummy`, the
-// ghost of a candy floss that invites a touch; `candy`, switched off, with a child for each colour and the loose
+// ghost of a candy floss that invites a touch; `candy`, switched off, with a child named for each colour and the loose
 // strands in "SugarParts"; `wandStartPos`.
 class CottonCandyMaker : public Component {
  public:
@@ -30,7 +30,7 @@ class CottonCandyMaker : public Component {
   void DragCandy(Vec2 finger);
   // The work so far is lost, but not the sugar.
   void DropCandy();
-  bool IsMakingCandy() const { return static_cast<bool>(_draggableCandy); }
+  bool IsMakingCandy() const { return static_cast<bool>(_draggalbeCandy); }
   bool IsWaitingForFinger() const { return IsMakingCandy() && !_windsItself; }
 
   Object& FindSugar(CircusFeedingSugar color) const;
@@ -43,8 +43,11 @@ class CottonCandyMaker : public Component {
   void OnUpdate() override;
   void OnDestroy() override;
 
+  // A new wand in the bowl, with no floss on it yet.
+  Object& GetCottonCandyTransform(CircusFeedingSugar color);
   void Wind();
   void AnimateCandyMaking();
+  void StopCandyAnimating();
   // Returns the candy floss, which is no longer the maker's.
   Object& StopMaking();
   void ShowDummy(bool shown);
@@ -60,7 +63,7 @@ class CottonCandyMaker : public Component {
   bool _sugarReady = false;
   bool _dummyEnabled = false;
 
-  Handle<Object> _draggableCandy;
+  Handle<Object> _draggalbeCandy;
   Handle<Object> _fluff;
   CircusFeedingSugar _candyType{};
   bool _windsItself = false;

@@ -1,5 +1,7 @@
 #include "game/circus/stand/popcorn_machine.h"
 
+#include <stdexcept>
+
 #include "engine/engine.h"
 #include "game/circus/stand/circus_feeding_popcorn_package.h"
 #include "game/core/sound/audio_player.h"
@@ -17,6 +19,7 @@ void PopcornMachine::OnCreate() {
 }
 
 void PopcornMachine::GetPopCorn(CircusFeedingPopCorn color) {
+  if (!_packages.contains(color)) throw std::invalid_argument("Package color isn't defined");
   AudioPlayer::Instance().Play("Zvyk zaleta");
   const Object& original = *_packages.at(color);
   Object& package = Spawn(original, original.Parent());

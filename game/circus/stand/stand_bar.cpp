@@ -32,12 +32,12 @@ void StandBar::CloseupCharacter(CircusFeedingCustomer& customer) {
   customer.StopWalkingAndGetCloser(Self().Position(), _passersBy->WalkSpeed(), [this] { CustomerArrived.Raise(); });
 }
 
-void StandBar::Dismiss(bool isDisappointed, float delay) {
+void StandBar::Dismiss(bool isDissapointed, float delay) {
   if (!IsExpectingOrder()) return;
   _isDismissed = true;
   _barCustomer->Stand();
-  if (!isDisappointed) _barCustomer->Rejoice();
-  After(delay, Clock::Game, [this, isDisappointed] { MoveCustomerToEnd(isDisappointed); });
+  if (!isDissapointed) _barCustomer->Rejoice();
+  After(delay, Clock::Game, [this, isDissapointed] { MoveCustomerToEnd(isDissapointed); });
 }
 
 void StandBar::TurnAway(float delay) {
@@ -46,8 +46,8 @@ void StandBar::TurnAway(float delay) {
   _barCustomer->Duck();
 }
 
-void StandBar::MoveCustomerToEnd(bool isDisappointed) {
+void StandBar::MoveCustomerToEnd(bool isDissapointed) {
   const Handle<CircusFeedingCustomer> customer = std::exchange(_barCustomer, {});
-  customer->Leave(Random::Pick(Self().Children())->Position(), _passersBy->WalkSpeed() * kLeavingHaste, isDisappointed,
+  customer->Leave(Random::Pick(Self().Children())->Position(), _passersBy->WalkSpeed() * kLeavingHaste, isDissapointed,
                   [this, customer] { _passersBy->ReturnCharacter(*customer); });
 }

@@ -16,7 +16,7 @@ class StandBar : public Component {
   // Somebody is on the way here or stands here, and has not been sent away.
   bool IsExpectingOrder() const { return _barCustomer && !_isDismissed; }
   // The customer leaves after `delay`, and the place is free from then on. Harmless when nobody expects an order.
-  void Dismiss(bool isDisappointed, float delay);
+  void Dismiss(bool isDissapointed, float delay);
   // The same for a disappointed customer who drops out of sight at once.
   void TurnAway(float delay);
   // The passers-by go on, but nobody is called any more.
@@ -29,7 +29,7 @@ class StandBar : public Component {
 
   void CallCustomer();
   void CloseupCharacter(CircusFeedingCustomer& customer);
-  void MoveCustomerToEnd(bool isDisappointed);
+  void MoveCustomerToEnd(bool isDissapointed);
 
   Handle<PassersBy> _passersBy;
 

@@ -1,6 +1,7 @@
 #include "game/circus/stand/stand_order_cloud.h"
 
 #include "engine/engine.h"
+#include "game/core/helpers/enum_word.h"
 #include "game/core/helpers/extensions.h"
 
 namespace {
@@ -9,9 +10,9 @@ constexpr float kMaxWaitingTime = 30;
 constexpr float kPatienceDelay = 1;
 constexpr float kPatienceFadeTime = 0.7f;
 
-void ShowOnly(const Object& pictures, const std::string& colourWord) {
+void ShowOnly(const Object& pictures, const std::string& colorWord) {
   for (const Handle<Object>& picture : pictures.Children()) {
-    picture->SetOn(Text::Contains(Text::Lower(picture->Name()), colourWord));
+    picture->SetOn(Text::Contains(Text::Lower(picture->Name()), colorWord));
   }
 }
 
@@ -25,9 +26,13 @@ void StandOrderCloud::ListFields(Fields& fields) {
 
 void StandOrderCloud::OnCreate() { FadePatience(0, 0); }
 
+void StandOrderCloud::UpdateReadyFood(const StandOrder& order) {
+  ShowOnly(_foodOrdered->Child("corn"), EnumWord(order.popcorn));
+  ShowOnly(_foodOrdered->Child("candy"), EnumWord(order.sugar));
+}
+
 void StandOrderCloud::Show(const StandOrder& order) {
-  ShowOnly(_foodOrdered->Child("corn"), StandOrder::ColourWord(order.popcorn));
-  ShowOnly(_foodOrdered->Child("candy"), StandOrder::ColourWord(order.sugar));
+  UpdateReadyFood(order);
   _isShown = true;
   _currentWaitingTime = 0;
   _cloudsAnimator->SetFlag("isActive", true);
@@ -42,7 +47,10 @@ void StandOrderCloud::Hide() {
 }
 
 void StandOrderCloud::OnUpdate() {
-  if (!_isShown) return;
+  if (_isShown) UpdatePatience();
+}
+
+void StandOrderCloud::UpdatePatience() {
   _currentWaitingTime += Frame::Delta();
   _patienceBar->SetScale({std::max(1 - _currentWaitingTime / kMaxWaitingTime, 0.f), _patienceBar->Scale().y});
   if (_currentWaitingTime >= kMaxWaitingTime) PatienceIsOver.Raise();

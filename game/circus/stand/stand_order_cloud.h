@@ -16,7 +16,7 @@ class StandOrderCloud : public Component {
 
   void Show(const StandOrder& order);
   void Hide();
-  bool IsShown() const { return _isShown; }
+  bool IsCloudsActive() const { return _isShown; }
 
   void ListFields(Fields& fields) override;
 
@@ -24,6 +24,8 @@ class StandOrderCloud : public Component {
   void OnCreate() override;
   void OnUpdate() override;
 
+  void UpdateReadyFood(const StandOrder& order);
+  void UpdatePatience();
   void FadePatience(float alpha, float seconds);
 
   Handle<Animator> _cloudsAnimator;

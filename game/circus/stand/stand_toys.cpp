@@ -9,7 +9,7 @@ constexpr float kColorChangeTime = 0.5f;
 
 }  // namespace
 
-void StandBigWheel::OnUpdate() {
+void StandBigWheel::MoveWheel() {
   if (!_isMovingWheel) return;
   Self().SetLocalTurn(Self().LocalTurn() + kWheelDegreesASecond * Frame::Delta());
   for (const Handle<Object>& cabin : Self().Child("Cabins").Children()) cabin->SetTurn(0);

@@ -11,7 +11,8 @@ class StandBigWheel : public Component {
   void OnPress() override { _isMovingWheel = !_isMovingWheel; }
 
  private:
-  void OnUpdate() override;
+  void OnUpdate() override { MoveWheel(); }
+  void MoveWheel();
 
   bool _isMovingWheel = true;
 };

@@ -4,13 +4,19 @@
 
 #include "engine/engine.h"
 
-void CameraWidthKeeper::ListFields(Fields& fields) { fields.Required("width", _width); }
+void CameraWidthKeeper::ListFields(Fields& fields) {
+  fields.Required("width", _width);
+  fields.Optional("keepsBottom", _keepsBottom);
+}
 
 void CameraWidthKeeper::OnCreate() {
   _leastSize = Self().Get<Camera>().Size();
+  _bottom = Self().Position().y - _leastSize;
   OnUpdate();
 }
 
 void CameraWidthKeeper::OnUpdate() {
-  Self().Get<Camera>().SetSize(std::max(_leastSize, _width / 2 / Display::Aspect()));
+  const float size = std::max(_leastSize, _width / 2 / Display::Aspect());
+  Self().Get<Camera>().SetSize(size);
+  if (_keepsBottom) Self().SetY(_bottom + size);
 }

@@ -1,4 +1,5 @@
 #include "game/circus/burgers/cicrus_sorter_cooking_controller.h"
+#include "game/circus/burgers/circus_dish.h"
 #include "game/circus/burgers/circus_sorter_tab.h"
 #include "game/core/hud/time_controller.h"
 #include "game/core/progress/coins_controller.h"
@@ -192,6 +193,20 @@ TEST_P(BurgersTest, TheOutlineLiesOnItsStepAndStopsAtTheLast) {
   Bring("Buns/hotdog_white", "Plate");
   EXPECT_EQ(State(), STATE_SELECT_SAUCE);
   EXPECT_EQ(OutlinedStep(), 5);
+}
+
+TEST_P(BurgersTest, RubbingAsTheFingerShowsSpreadsTheSauceOnEitherDish) {
+  for (const CircusSorterFoodType dish : EnumValues<CircusSorterFoodType>()) {
+    CircusKitchenTrip{"Character_cat", CircusSorterOrder{.foodType = dish, .ingridients = {INGRIDIENT_ONION}}}.CarryTo(
+        Scenes::CircusCooking);
+    Wait(3);
+    CookUntil(STATE_DRAW_SAUCE);
+    Wait(2);
+    const Vec2 bun = World::Find<CircusDish>()->RestingPlace();
+    Drag(Screen::Of(bun - Vec2(1, 0)), Screen::Of(bun + Vec2(1, 0)));
+    Wait(1.2f);
+    EXPECT_EQ(State(), STATE_TAKE_INGRIDIENTS) << EnumName(dish);
+  }
 }
 
 TEST_P(BurgersTest, SauceSpreadBeforeTheCloseUpLeavesTheWholeKitchenInView) {

@@ -23,7 +23,7 @@ class CircusStand : public GameTest {
     Open("CircusFeeding");
   }
 
-  static bool IsOrderShown() { return World::Get("order").Get<StandOrderCloud>().IsShown(); }
+  static bool IsOrderShown() { return World::Get("order").Get<StandOrderCloud>().IsCloudsActive(); }
   static std::vector<Handle<Object>> Fingers() { return Sight::AllShown(Sight::Named("FingerPrefab")); }
   static CircusFeedingTray& Tray() { return World::Get("trays").Children().back()->Get<CircusFeedingTray>(); }
   static Object& Maker() { return World::Get("CottonCandyMaker"); }
