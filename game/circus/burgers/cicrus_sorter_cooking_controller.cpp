@@ -153,6 +153,7 @@ void CicrusSorterCookingController::OnSauceSelected() {
   AudioPlayer::Instance().PlaySpeech("zb-82");
   _sauces->Open(_dish->TakeOrder());
   std::vector<Vec2> toAndFro;
+  toAndFro.reserve(kRubbingHintPoints);
   for (int i = 0; i < kRubbingHintPoints; ++i) toAndFro.push_back(_dish->RestingPlace() + Vec2(i % 2 ? 1 : -1, 0));
   ShowHint(Drag(toAndFro, kRubbingHintSeconds));
 }

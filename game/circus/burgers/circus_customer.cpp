@@ -19,7 +19,7 @@ void CircusCustomer::StandAt(const Object& point) {
   Self().SetOn(true);
 }
 
-void CircusCustomer::Walk(Vec2 to, Action onArrival) {
+void CircusCustomer::Walk(Vec2 to, const Action& onArrival) {
   FaceTowards(*this, to);
   Self().Get<Animator>().SetFlag("isWalking", true);
   MoveTo(*this, to, kWalkSpeed).BySpeed().Ease(Ease::Linear).OnComplete([this, onArrival] {

@@ -10,7 +10,7 @@ class CircusCustomer : public Component {
 
   // Takes the point's position and scale.
   void StandAt(const Object& point);
-  void Walk(Vec2 to, Action onArrival = {});
+  void Walk(Vec2 to, const Action& onArrival = {});
   // Rejoices over what it now holds, and then carries it to `exit`.
   void ReceiveOrder(Vec2 exit);
 

@@ -22,10 +22,10 @@ constexpr float kDuckingTime = 0.7f;
 
 void CircusFeedingCustomer::OnCreate() { _animator = Self().FindInTree<Animator>(); }
 
-void CircusFeedingCustomer::StopWalkingAndGetCloser(Vec2 positionToCome, float speed, Action onArrival) {
+void CircusFeedingCustomer::StopWalkingAndGetCloser(Vec2 positionToCome, float speed, const Action& onArrival) {
   PassersBy::TakeOffPath(*this);
   Self().Get<SpriteOrderAndLayerController>().SetLayer(kSlotAtBar);
-  const float seconds = Walk(positionToCome, speed, std::move(onArrival));
+  const float seconds = Walk(positionToCome, speed, onArrival);
   ScaleTo(*this, Self().Scale() * kGrowth, seconds).Ease(Ease::Linear);
 }
 
@@ -41,7 +41,7 @@ void CircusFeedingCustomer::Rejoice() {
 
 void CircusFeedingCustomer::Duck() { MoveYTo(*this, kDuckedY, kDuckingTime); }
 
-void CircusFeedingCustomer::Leave(Vec2 exit, float speed, bool isDissapointed, Action onGone) {
+void CircusFeedingCustomer::Leave(Vec2 exit, float speed, bool isDissapointed, const Action& onGone) {
   auto& orders = Self().Get<SpriteOrderAndLayerController>();
   orders.SetEditorLayer("Closest");
   orders.SetLayer(kSlotLeaving);
@@ -64,7 +64,7 @@ void CircusFeedingCustomer::SetState(CircusFeedingCustomerState state) {
   OnStateChanged.Raise(state);
 }
 
-float CircusFeedingCustomer::Walk(Vec2 endPoint, float speed, Action onArrival) {
+float CircusFeedingCustomer::Walk(Vec2 endPoint, float speed, const Action& onArrival) {
   SetState(STATE_WALKING);
   FaceTowards(*this, endPoint);
   const float seconds = MathExtensions::GetTimeBySpeed(Self().Position(), endPoint, speed);

@@ -20,7 +20,7 @@ void CircusFeedingPopcornPackage::ListFields(Fields& fields) {
   fields.Required("cornDrop", _cornDrop);
 }
 
-void CircusFeedingPopcornPackage::Fill(float coverClosedY, float coverOpenY, Action onFilled) {
+void CircusFeedingPopcornPackage::Fill(float coverClosedY, float coverOpenY, const Action& onFilled) {
   AudioPlayer::Instance().Play("vubor nyjnux predmetov");
   AudioPlayer::Instance().Play("popkorm");
   Self().Get<Collider>().SetEnabled(false);

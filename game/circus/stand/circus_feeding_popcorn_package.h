@@ -12,7 +12,7 @@ class CircusFeedingPopcornPackage : public Component {
   CircusFeedingPopCorn PackageColor() const { return _packageColor; }
 
   // The cover slides between two local heights.
-  void Fill(float coverClosedY, float coverOpenY, Action onFilled);
+  void Fill(float coverClosedY, float coverOpenY, const Action& onFilled);
 
   void ListFields(Fields& fields) override;
 

@@ -27,7 +27,7 @@ void CircusFeedingSugarPackage::OnCreate() {
   grains.SetAlpha(0);
 }
 
-void CircusFeedingSugarPackage::PlaySpreadAnim(Vec2 point, Action onSpread) {
+void CircusFeedingSugarPackage::PlaySpreadAnim(Vec2 point, const Action& onSpread) {
   Self().Get<Collider>().SetEnabled(false);
   StartSequence()
       .Then(MoveTo(*this, point, kFlightTime))

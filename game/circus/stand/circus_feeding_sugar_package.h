@@ -13,7 +13,7 @@ class CircusFeedingSugarPackage : public Component {
   Color Tint() const { return _tint; }
 
   // Flies to a point, tips some sugar out there, and comes back.
-  void PlaySpreadAnim(Vec2 point, Action onSpread);
+  void PlaySpreadAnim(Vec2 point, const Action& onSpread);
 
   void ListFields(Fields& fields) override;
 

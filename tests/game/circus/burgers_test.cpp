@@ -66,6 +66,7 @@ class BurgersTest : public GameTest, public testing::WithParamInterface<Age> {
     std::erase_if(parts, [](const Handle<Object>& part) { return !part->IsActive(); });
     std::ranges::stable_sort(parts, {}, [](const Handle<Object>& part) { return part->LocalPosition().y; });
     std::vector<std::string> names;
+    names.reserve(parts.size());
     for (const Handle<Object>& part : parts) names.push_back(part->Name());
     return names;
   }
