@@ -117,7 +117,7 @@ void FeedingMachine::Ring() {
   _product->Shine();
 }
 
-void FeedingMachine::ThrowProduct(Vec2 target, Action landed) {
+void FeedingMachine::ThrowProduct(Vec2 target, const Action& landed) {
   // A drink that is snatched before the bell must not start to pulse in the air.
   _step.Kill();
   After(0.5f, Clock::Real, [this] { _light->SetOn(false); });

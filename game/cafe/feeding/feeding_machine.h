@@ -41,7 +41,7 @@ class FeedingMachine : public Component {
   void Make(Object& icon);
   // Empty unless one is out.
   Handle<FeedingProduct> Product() const { return _product; }
-  void ThrowProduct(Vec2 target, Action landed);
+  void ThrowProduct(Vec2 target, const Action& landed);
   // Takes the product away, with whatever was about to happen to it.
   void ResetOrders();
 

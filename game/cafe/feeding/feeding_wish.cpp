@@ -47,7 +47,7 @@ void FeedingWish::Hide() { _cloud->SetTrigger("cloud_wish_hide"); }
 
 float FeedingWish::HidingSeconds() const { return _cloud->Length("cloud_hide"); }
 
-void FeedingWish::Mark(Course course, bool right, Action then) {
+void FeedingWish::Mark(Course course, bool right, const Action& then) {
   Object& mark = Icon(course).Child(right ? "success_mark" : "fail_mark");
   ScaleTo(mark, 1.05f, 0.7f).Ease(Ease::OutBounce).OnComplete([this, &mark, course, then] {
     mark.SetScale(0);

@@ -23,7 +23,7 @@ class FeedingWish : public Component {
   float HidingSeconds() const;
 
   // Puts a tick or a cross on that icon, and then takes both away. The cloud goes with its last icon.
-  void Mark(Course course, bool right, Action then);
+  void Mark(Course course, bool right, const Action& then);
 
   void ListFields(Fields& fields) override;
 

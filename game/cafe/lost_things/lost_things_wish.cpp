@@ -1,6 +1,7 @@
 #include "game/cafe/lost_things/lost_things_wish.h"
 
 #include "engine/engine.h"
+#include "framework/core/base/logger.h"
 #include "game/cafe/cafe_setting.h"
 #include "game/core/helpers/random_list.h"
 
@@ -22,6 +23,7 @@ void LostThingsWish::ListFields(Fields& fields) {
 }
 
 void LostThingsWish::InitClientsLostThings(Object& stock, Object& usedThings) {
+  Logger::Message("InitClientsLostThings");
   _usedThings = usedThings;
   Extensions::RangeI draw(0, kAssortment);
   const std::vector<int> places = _always.empty() ? std::vector{draw.GetRandom(), draw.GetRandom()} : _always;
@@ -49,7 +51,7 @@ float LostThingsWish::Hide() {
   return _cloud->Length("cloud_hide");
 }
 
-void LostThingsWish::TickOff(Object& cloudThing, Action then) {
+void LostThingsWish::TickOff(Object& cloudThing, const Action& then) {
   Object& tick = cloudThing.Child("tick");
   const Vec2 size = tick.Scale();
   tick.SetScale(0);
@@ -66,6 +68,7 @@ void LostThingsWish::PutAllAway() {
 }
 
 void LostThingsWish::DeactivationLostThing(Object& cloudThing) {
+  Logger::Message("DeactivationLostThing");
   cloudThing.SetOn(false);
   cloudThing.SetParentKeepingLocal(_usedThings);
   std::erase(_thingsCloudContainer, Handle<Object>(cloudThing));

@@ -23,7 +23,7 @@ class LostThingsWish : public Component {
   // Returns the seconds that it takes.
   float Hide();
   // Puts a tick on a missing thing, and then puts it away.
-  void TickOff(Object& cloudThing, Action then);
+  void TickOff(Object& cloudThing, const Action& then);
   void PutAllAway();
 
   void ListFields(Fields& fields) override;

@@ -22,7 +22,7 @@ constexpr char kRollingSound[] = "testo";
 
 void DoughRoller::ListFields(Fields& fields) { fields.Required("rollingPin", _rollingPin); }
 
-void DoughRoller::Appear(Action ready) {
+void DoughRoller::Appear(const Action& ready) {
   Self().SetOn(true);
   ScaleTo(*this, kBallScale, kAppearSeconds).Ease(Ease::Linear).OnComplete([this, ready] {
     Self().Get<Collider>().SetEnabled(true);

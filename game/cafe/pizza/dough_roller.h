@@ -14,7 +14,7 @@ class DoughRoller : public Component {
   Event<> RolledOut;
 
   // Appears in place of a ball; `ready` runs when it can be rolled.
-  void Appear(Action ready);
+  void Appear(const Action& ready);
   // One frame's move of the finger, in world units. Only a move up or down brings the pin.
   void RollDoughBySwipe(Vec2 move);
   // The dough keeps its size for the next touch.

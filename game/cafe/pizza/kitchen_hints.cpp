@@ -70,7 +70,7 @@ void KitchenHints::ShowDoughRollTutorial() {
   ShowDrag(_rollDough[0], _rollDough[1]);
 }
 
-void KitchenHints::FillSouceTutorial(Action then) {
+void KitchenHints::FillSouceTutorial(const Action& then) {
   After(Audio().Play(kNowTheSauce), Clock::Real, [this, then] {
     then();
     Audio().Play(kSpreadSauce);
@@ -78,7 +78,7 @@ void KitchenHints::FillSouceTutorial(Action then) {
   });
 }
 
-void KitchenHints::CoockingPizzaTutorial(Object& firstContainer, Action then) {
+void KitchenHints::CoockingPizzaTutorial(Object& firstContainer, const Action& then) {
   ShowDrag(kFirstRowStart, kFirstRowEnd);
   After(Audio().Play(kHereIsTheRecipe), Clock::Real, [this, &firstContainer, then] {
     then();

@@ -16,8 +16,8 @@ class KitchenHints : public Component {
   void StopDoughTutorial();
   void ShowDoughRollTutorial();
   // These two run `then` when the line has been spoken and the child may begin.
-  void FillSouceTutorial(Action then);
-  void CoockingPizzaTutorial(Object& firstContainer, Action then);
+  void FillSouceTutorial(const Action& then);
+  void CoockingPizzaTutorial(Object& firstContainer, const Action& then);
 
   void PointAtContainer(Object& container);
   void SayRight();

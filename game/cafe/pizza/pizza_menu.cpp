@@ -16,7 +16,7 @@ constexpr float kLitRowScale = 1.1f;
 
 }  // namespace
 
-void PizzaMenu::Arrive(Action arrived) {
+void PizzaMenu::Arrive(const Action& arrived) {
   Self().SetOn(true);
   MoveXTo(*this, kShownX, kSlideSeconds).Ease(Ease::OutBounce).OnComplete([this, arrived] {
     ScaleTo(Self().Child("back_light"), kHighlightScale, kStepSeconds).OnComplete([this, arrived] {

@@ -15,7 +15,7 @@ class PizzaMenu : public Component {
   Event<> NextRowLit;
 
   // Bounces onto the table and lights the first row.
-  void Arrive(Action arrived);
+  void Arrive(const Action& arrived);
   // Uses up one icon of the wanted topping, and moves on if that was its last.
   void SetIngridient();
   void Leave(Action gone);
