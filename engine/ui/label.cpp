@@ -47,34 +47,39 @@ TextLayout Label::Layout() const { return TextLayout::Of(_text, _style, Interfac
 void Label::Rasterise(Look look) {
   _drawnLook = std::move(look);
   _drawnLayout = TextLayout::Of(_text, _style, _drawnLook.box);
-  _drawnLines.clear();
+  _drawnRuns.clear();
   if (!(_drawnLayout.size > 0)) return;
 
   const float wanted = std::min(_drawnLook.pixelsPerUnit, kWidestLinePixels / std::max(_drawnLayout.Extent().x, 1.f));
   const int fontPixels = std::clamp(ToInt(std::round(_drawnLayout.size * wanted)), 1, kLargestFontPixels);
   const float pixelsPerUnit = static_cast<float>(fontPixels) / _drawnLayout.size;
   const int outlinePixels = std::max(ToInt(std::round(_outline * pixelsPerUnit)), 1);
-  const auto draw = [&](const std::string& line, int outline) {
-    return ToPicture(InterfaceFont(_style.bold).Rasterise(line, fontPixels, _style.bold, outline), pixelsPerUnit);
+  const auto draw = [&](const TextLayout::Run& run, int outline) {
+    const bool bold = run.emphasis.bold;
+    return ToPicture(InterfaceFont(bold).Rasterise(run.text, fontPixels, bold, outline), pixelsPerUnit);
   };
-  for (const TextLayout::Line& line : _drawnLayout.lines) {
-    _drawnLines.push_back({draw(line.text, 0), _outline > 0 ? draw(line.text, outlinePixels) : nullptr});
+  for (std::size_t line = 0; line < _drawnLayout.lines.size(); ++line) {
+    for (const TextLayout::Run& run : _drawnLayout.lines[line].runs) {
+      _drawnRuns.push_back(
+          {draw(run, 0), _outline > 0 ? draw(run, outlinePixels) : nullptr, line, run.x, run.emphasis.color});
+    }
   }
 }
 
-void Label::DrawLines(Painter& painter, const Placement& placement, PictureRef DrawnLine::* part, Color color) const {
+void Label::DrawRuns(Painter& painter, const Placement& placement, PictureRef DrawnRun::* part, Color color) const {
   const Vec2 share = ShareOf(_align);
   const Vec2 anchor = PointIn(placement.area, share);
   const float top = anchor.y + _drawnLayout.Extent().y * (1 - share.y);
-  for (std::size_t i = 0; i < _drawnLines.size(); ++i) {
-    const PictureRef& picture = _drawnLines[i].*part;
+  for (const DrawnRun& run : _drawnRuns) {
+    const PictureRef& picture = run.*part;
     if (!picture) continue;
-    const Vec2 start(anchor.x - _drawnLayout.lines[i].width * share.x,
-                     top - _drawnLayout.lineHeight * static_cast<float>(i));
+    const Vec2 start(anchor.x - _drawnLayout.lines[run.line].width * share.x + run.x,
+                     top - _drawnLayout.lineHeight * static_cast<float>(run.line));
     Matrix toScreen = placement.toScreen;
     // Letters that start between two pixels are blurred.
     toScreen.origin = glm::round(toScreen * start);
-    painter.Quad(picture, toScreen, picture->Bounds(), color * placement.tint);
+    const Color own = run.color && part == &DrawnRun::letters ? run.color->WithAlpha(color.a) : color;
+    painter.Quad(picture, toScreen, picture->Bounds(), own * placement.tint);
   }
 }
 
@@ -82,8 +87,8 @@ void Label::Draw(Painter& painter, const Placement& placement) {
   if (_text.empty()) return;
   Look look{_text, _style, placement.area.Size(), _outline, Sharpness(placement)};
   if (look != _drawnLook) Rasterise(std::move(look));
-  DrawLines(painter, placement, &DrawnLine::outline, _outlineColor.WithAlpha(_outlineColor.a * Alpha()));
-  DrawLines(painter, placement, &DrawnLine::letters, Tint());
+  DrawRuns(painter, placement, &DrawnRun::outline, _outlineColor.WithAlpha(_outlineColor.a * Alpha()));
+  DrawRuns(painter, placement, &DrawnRun::letters, Tint());
 }
 
 void Label::ListFields(Fields& fields) {

@@ -19,6 +19,8 @@ class Label : public Graphic {
   float Size() const { return _style.size; }
   void SetSize(float size) { _style.size = size; }
   void SetBold(bool bold) { _style.bold = bold; }
+  // The tags of RichText then choose each part's weight and colour.
+  void SetRich(bool rich) { _style.rich = rich; }
   void SetWrap(bool wrap) { _style.wrap = wrap; }
   void SetBestFit(bool bestFit) { _style.bestFit = bestFit; }
   Align Alignment() const { return _align; }
@@ -42,14 +44,17 @@ class Label : public Graphic {
 
     bool operator==(const Look&) const = default;
   };
-  // White pictures, to be tinted; their bounds count from the line's top left.
-  struct DrawnLine {
+  // White pictures, to be tinted; their bounds count from the run's top left.
+  struct DrawnRun {
     PictureRef letters;
     PictureRef outline;
+    std::size_t line = 0;
+    float x = 0;
+    std::optional<Color> color;
   };
 
   void Rasterise(Look look);
-  void DrawLines(Painter& painter, const Placement& placement, PictureRef DrawnLine::* part, Color color) const;
+  void DrawRuns(Painter& painter, const Placement& placement, PictureRef DrawnRun::* part, Color color) const;
 
   std::string _text;
   TextStyle _style;
@@ -59,5 +64,5 @@ class Label : public Graphic {
 
   Look _drawnLook;
   TextLayout _drawnLayout;
-  std::vector<DrawnLine> _drawnLines;
+  std::vector<DrawnRun> _drawnRuns;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "engine/base/text.h"
 #include "engine/content/content.h"
@@ -70,6 +71,31 @@ class Typesetter {
   TextLayout _layout;
 };
 
+// A rich text is measured as if all of it were bold, so that every line has room.
+TextLayout BreakIntoLines(const std::string& text, const TextStyle& style, Vec2 box) {
+  const float width = style.wrap && box.x > 0 ? box.x : std::numeric_limits<float>::infinity();
+  const float smallest = std::max(style.minSize, 1.f);
+  for (float size = style.size;; size = std::max(size * kShrinkStep, smallest)) {
+    Typesetter typesetter(size, style.bold || style.rich, width);
+    for (const std::string& paragraph : Text::Split(text, '\n')) typesetter.AddParagraph(paragraph);
+    const Vec2 extent = typesetter.Result().Extent();
+    const bool fits = !typesetter.BrokeAWord() && extent.x <= box.x && extent.y <= box.y;
+    if (fits || !style.bestFit || !(size > smallest)) return typesetter.Result();
+  }
+}
+
+void SplitIntoRuns(TextLayout::Line& line, std::span<const RichText::Emphasis> emphases, float size) {
+  for (std::size_t i = 0; i < emphases.size(); ++i) {
+    if (i == 0 || emphases[i] != emphases[i - 1]) line.runs.push_back({.emphasis = emphases[i]});
+    line.runs.back().text += line.text[i];
+  }
+  line.width = 0;
+  for (TextLayout::Run& run : line.runs) {
+    run.x = line.width;
+    line.width += InterfaceFont(run.emphasis.bold).Width(run.text, run.emphasis.bold) * size;
+  }
+}
+
 }  // namespace
 
 const platform::Font& InterfaceFont(bool bold) {
@@ -78,15 +104,20 @@ const platform::Font& InterfaceFont(bool bold) {
 }
 
 TextLayout TextLayout::Of(const std::string& text, const TextStyle& style, Vec2 box) {
-  const float width = style.wrap && box.x > 0 ? box.x : std::numeric_limits<float>::infinity();
-  const float smallest = std::max(style.minSize, 1.f);
-  for (float size = style.size;; size = std::max(size * kShrinkStep, smallest)) {
-    Typesetter typesetter(size, style.bold, width);
-    for (const std::string& paragraph : Text::Split(text, '\n')) typesetter.AddParagraph(paragraph);
-    const Vec2 extent = typesetter.Result().Extent();
-    const bool fits = !typesetter.BrokeAWord() && extent.x <= box.x && extent.y <= box.y;
-    if (fits || !style.bestFit || !(size > smallest)) return typesetter.Result();
+  if (!style.rich) {
+    TextLayout layout = BreakIntoLines(text, style, box);
+    for (Line& line : layout.lines) line.runs.push_back({line.text, {.bold = style.bold}});
+    return layout;
   }
+  const RichText rich(text);
+  TextLayout layout = BreakIntoLines(rich.plain, style, box);
+  std::size_t next = 0;
+  for (Line& line : layout.lines) {
+    next = rich.plain.find(line.text, next);
+    SplitIntoRuns(line, std::span(rich.emphases).subspan(next, line.text.size()), layout.size);
+    next += line.text.size();
+  }
+  return layout;
 }
 
 Vec2 TextLayout::Extent() const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/ui/rich_text.h"
 
 namespace platform {
 class Font;
@@ -12,6 +13,8 @@ class Font;
 struct TextStyle {
   float size = 40;
   bool bold = false;
+  // The text holds the tags of RichText.
+  bool rich = false;
   bool wrap = true;
   // Shrinks the text, down to `minSize`, until it fits its box with no word broken.
   bool bestFit = false;
@@ -22,9 +25,16 @@ struct TextStyle {
 
 // A text broken into lines.
 struct TextLayout {
+  // A stretch of one weight and colour, which begins at `x` in its line.
+  struct Run {
+    std::string text;
+    RichText::Emphasis emphasis;
+    float x = 0;
+  };
   struct Line {
     std::string text;
     float width = 0;
+    std::vector<Run> runs;
   };
 
   static TextLayout Of(const std::string& text, const TextStyle& style, Vec2 box);

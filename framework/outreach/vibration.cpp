@@ -38,10 +38,10 @@ void SetEnabled(bool enabled, bool save_settings) {
 
 Event<bool>& OnVibroEnabled() { return State().enabledChanged; }
 
-void Vibrate(std::int64_t milliseconds) {
+void CallNative(std::string_view nameMethod, std::int64_t argument) {
   if (!IsEnabled() || !IsAllowPlatform(Application::RunsOn())) return;
   State().available = Utils::Attempt(fmt::format("Vibration: {} class not found!\n", kNativeClass),
-                                     [&] { State().bridge(kNativeClass, "Vibrate", milliseconds); });
+                                     [&] { State().bridge(kNativeClass, nameMethod, argument); });
 }
 
 void SetBridge(Bridge bridge) { State().bridge = std::move(bridge); }

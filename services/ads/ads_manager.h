@@ -17,7 +17,7 @@ class BaseBannerLifecycle;
 }  // namespace ADS
 
 // The game's one road to the mediation service. Every operation is harmless while there is no manager: for the first
-// seconds on a device, and always on the desktop.
+// seconds on a device, and for good if the service fails to start.
 class AdsManager {
  public:
   static constexpr char kLogTag[] = "Ads ► ";

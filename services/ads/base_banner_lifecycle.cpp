@@ -37,7 +37,7 @@ void BaseBannerLifecycle::RefreshForCurrentScene() {
 }
 
 void BaseBannerLifecycle::Show() {
-  _shouldVisible = true;
+  should_visible = true;
   if (IsInternalEnabled()) {
     OrderedViewsManager::AddView(*this, GetVisibleOrder());
   } else {
@@ -47,16 +47,16 @@ void BaseBannerLifecycle::Show() {
 
 void BaseBannerLifecycle::Hide() {
   Note("Hidden by API");
-  _visibleNow = false;
-  _shouldVisible = false;
+  visible_now = false;
+  should_visible = false;
   OrderedViewsManager::RemoveView(*this);
   InternalHide();
 }
 
 bool BaseBannerLifecycle::IsVisible(const std::string& scene) const {
-  if (_allowNextShow) {
-    if (!*_allowNextShow) Note("Hidden because the behavior is overridden for the current one shown!");
-    return *_allowNextShow;
+  if (allow_next_show) {
+    if (!*allow_next_show) Note("Hidden because the behavior is overridden for the current one shown!");
+    return *allow_next_show;
   }
   if (scene != SceneLoader::zero_scene && IsVisibleOnScene(scene)) return true;
   Note("Hidden because Scene " + scene + " in black list!");
@@ -64,21 +64,21 @@ bool BaseBannerLifecycle::IsVisible(const std::string& scene) const {
 }
 
 BannerPosition BaseBannerLifecycle::GetPosition(const std::optional<std::string>& scene) const {
-  if (_nextShowPos != BannerPosition::Undefined) return _nextShowPos;
+  if (next_show_pos != BannerPosition::Undefined) return next_show_pos;
   if (!scene && AdsManager::current()) return AdsManager::GetAdPos();
   return GetPositionOnScene(scene.value_or(""));
 }
 
 void BaseBannerLifecycle::OverrideSettings(std::optional<bool> visible, BannerPosition position) {
-  _allowNextShow = visible;
-  _nextShowPos = position;
+  allow_next_show = visible;
+  next_show_pos = position;
   const char* choice = !visible ? "undefined" : *visible ? "True" : "False";
   Note(fmt::format("Set Behaviour overrides to Visible {} pos: {}", choice, EnumName(position)));
 }
 
 void BaseBannerLifecycle::ResetOverride() {
-  _allowNextShow.reset();
-  _nextShowPos = BannerPosition::Undefined;
+  allow_next_show.reset();
+  next_show_pos = BannerPosition::Undefined;
   Note("Reset behaviour overrides");
 }
 
@@ -91,7 +91,7 @@ void BaseBannerLifecycle::OnScreenBeganToGetDark() {
 }
 
 void BaseBannerLifecycle::OnVisibilityChanged(bool visible) {
-  if (!_shouldVisible || std::exchange(_visibleNow, visible) == visible) return;
+  if (!should_visible || std::exchange(visible_now, visible) == visible) return;
   if (visible) {
     InternalShow();
   } else {

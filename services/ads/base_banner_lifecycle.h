@@ -21,7 +21,7 @@ class BaseBannerLifecycle : public Tracked, public IFadeCallbackReceiver, public
   void Show();
   void Hide();
 
-  bool IsVisible() const { return _visibleNow; }
+  bool IsVisible() const { return visible_now; }
   // The scene's rule, or the override.
   bool IsVisible(const std::string& scene) const;
   // Without a scene, where the manager has it now.
@@ -49,11 +49,11 @@ class BaseBannerLifecycle : public Tracked, public IFadeCallbackReceiver, public
  private:
   void Note(std::string_view text) const;
 
-  std::optional<bool> _allowNextShow;
-  BannerPosition _nextShowPos = BannerPosition::Undefined;
+  std::optional<bool> allow_next_show;
+  BannerPosition next_show_pos = BannerPosition::Undefined;
   // It is wanted; and no other view covers it.
-  bool _shouldVisible = false;
-  bool _visibleNow = false;
+  bool should_visible = false;
+  bool visible_now = false;
 };
 
 }  // namespace Mirel::ADS::Core

@@ -15,9 +15,4 @@ bool ADS::Core::InterstitialAdsBaseOffer::CanBeShown(const std::string& current_
   return current_scene != SceneLoader::zero_scene && !ScenesList().contains(current_scene);
 }
 
-std::set<std::string> SceneManagement::InterstitialAdsOffer::ScenesList() const {
-  using enum Scenes;
-  return {EnumName(None), EnumName(MainMenu), EnumName(RateMeScene), EnumName(HomeADSBox)};
-}
-
 }  // namespace Mirel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/scenes/scene_offer.h"
+#include "framework/core/scenes/scenes.h"
 
 namespace Mirel {
 namespace ADS::Core {
@@ -24,7 +25,11 @@ namespace SceneManagement {
 
 class InterstitialAdsOffer : public ADS::Core::InterstitialAdsBaseOffer {
  public:
-  std::set<std::string> ScenesList() const override;
+  std::set<std::string> ScenesList() const override { return not_allowed_interstitial; }
+
+ private:
+  std::set<std::string> not_allowed_interstitial{EnumName(Scenes::None), EnumName(Scenes::MainMenu),
+                                                 EnumName(Scenes::RateMeScene), EnumName(Scenes::HomeADSBox)};
 };
 
 }  // namespace SceneManagement

@@ -10,14 +10,14 @@ namespace {
 
 using enum Scenes;
 
-constexpr Scenes kNotAllowedScenes[] = {RateMeScene, HomeADSBox,    LevelSelection, Jukebox,      FairFind,
-                                        FairCooking, CircusCooking, CircusFind,     CircusSorter, CafeCooking,
-                                        CafeFeeding, CafeSorter,    CafeFind,       BeachFind,    ForestSorter};
+constexpr Scenes not_allowed_scenes[] = {RateMeScene, HomeADSBox,    LevelSelection, Jukebox,      FairFind,
+                                         FairCooking, CircusCooking, CircusFind,     CircusSorter, CafeCooking,
+                                         CafeFeeding, CafeSorter,    CafeFind,       BeachFind,    ForestSorter};
 
-constexpr std::pair<Scenes, BannerPosition> kPositionOverrideScenes[] = {{CafeFind, BannerPosition::BottomRight},
-                                                                         {CafeSorter, BannerPosition::BottomRight},
-                                                                         {CircusSorter, BannerPosition::BottomLeft},
-                                                                         {MainMenu, BannerPosition::BottomLeft}};
+constexpr std::pair<Scenes, BannerPosition> position_override_scenes[] = {{CafeFind, BannerPosition::BottomRight},
+                                                                          {CafeSorter, BannerPosition::BottomRight},
+                                                                          {CircusSorter, BannerPosition::BottomLeft},
+                                                                          {MainMenu, BannerPosition::BottomLeft}};
 
 }  // namespace
 
@@ -27,11 +27,11 @@ void SmallBannerLifecycle::StaticAwake() {
 }
 
 bool SmallBannerLifecycle::IsVisibleOnScene(const std::string& scene) const {
-  return std::ranges::count(kNotAllowedScenes, scene, EnumName<Scenes>) == 0;
+  return std::ranges::count(not_allowed_scenes, scene, EnumName<Scenes>) == 0;
 }
 
 BannerPosition SmallBannerLifecycle::GetPositionOnScene(const std::string& scene) const {
-  for (const auto& [special, position] : kPositionOverrideScenes) {
+  for (const auto& [special, position] : position_override_scenes) {
     if (EnumName(special) == scene) return position;
   }
   return SmallBannerAdLifecycle::GetPositionOnScene(scene);

@@ -16,12 +16,12 @@ constexpr float kSpacing = 10;
 
 }  // namespace
 
-void AccessWindow::Open(std::string password, Success onSuccses, std::string backToSceneName) {
+void AccessWindow::Open(std::string password, Success onMatch, std::string backToSceneName) {
   Object& root = CanvasConstructor::AddObject("AccessWindow", HiddenInformation::CreateCanvas(), {.anchors = kPlace});
   AccessWindow& window = root.Add<AccessWindow>();
-  window._targetValue = std::move(password);
-  window._onSuccses = std::move(onSuccses);
-  window._succsesArg = std::move(backToSceneName);
+  window.targetValue = std::move(password);
+  window.OnSuccses = std::move(onMatch);
+  window.succsesArg = std::move(backToSceneName);
   window.Build();
 }
 
@@ -30,25 +30,25 @@ void AccessWindow::Build() {
   column.SetDirection(StackDirection::Column);
   column.SetSpacing(kSpacing);
 
-  _passwordInput = CanvasConstructor::AddInputField(Self());
-  _passwordInput->SetDigitsOnly(true);
-  _passwordInput->SetMasked(true);
-  _passwordInput->EditEnded.Add(*this, &AccessWindow::CheckValidPassword);
-  CanvasConstructor::AddButton(Self(), "Enter", {*this, [this] { CheckValidPassword(_passwordInput->Text()); }});
+  passwordInput = CanvasConstructor::AddInputField(Self());
+  passwordInput->SetDigitsOnly(true);
+  passwordInput->SetMasked(true);
+  passwordInput->EditEnded.Add(*this, &AccessWindow::CheckValidPassword);
+  CanvasConstructor::AddButton(Self(), "Enter", {*this, [this] { CheckValidPassword(passwordInput->Text()); }});
   CanvasConstructor::AddButton(Self(), "Cancel", {*this, &AccessWindow::LoadFirstScene});
 }
 
 void AccessWindow::CheckValidPassword(const std::string& content) {
-  if (!_onSuccses || _targetValue.empty() || content != _targetValue) return;
+  if (!OnSuccses || targetValue.empty() || content != targetValue) return;
   DestroyWindow();
-  std::exchange(_onSuccses, {})(_succsesArg);
+  std::exchange(OnSuccses, {})(succsesArg);
 }
 
 void AccessWindow::DestroyWindow() { Self().Parent()->Destroy(); }
 
 void AccessWindow::LoadFirstScene() {
   AdsManager::ResetLastInterstitialTime();
-  World::Load(_succsesArg);
+  World::Load(succsesArg);
 }
 
 }  // namespace Mirel

@@ -12,7 +12,7 @@ class AccessWindow : public Component {
   using Success = std::function<void(const std::string& backToSceneName)>;
 
   // On a canvas of its own, which goes when the code has matched. An empty code matches nothing.
-  static void Open(std::string password, Success onSuccses, std::string backToSceneName);
+  static void Open(std::string password, Success onMatch, std::string backToSceneName);
 
  private:
   void Build();
@@ -20,10 +20,10 @@ class AccessWindow : public Component {
   void DestroyWindow();
   void LoadFirstScene();
 
-  Handle<TextField> _passwordInput;
-  std::string _targetValue;
-  Success _onSuccses;
-  std::string _succsesArg;
+  Handle<TextField> passwordInput;
+  std::string targetValue;
+  Success OnSuccses;
+  std::string succsesArg;
 };
 
 }  // namespace Mirel

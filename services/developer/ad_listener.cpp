@@ -4,17 +4,17 @@
 
 namespace Mirel {
 
-void AdListener::Follow(ADS::Mediator& manager, AdKind type, Label& current, Label& state) {
-  _type = type;
+void AdListener::Follow(ADS::Mediator& manager, AdKind kind, Label& current, Label& state) {
+  type = kind;
   _current = current;
-  _state = state;
-  if (manager.IsReady(type)) {
+  info = state;
+  if (manager.IsReady(kind)) {
     OnLoadedAd();
   } else {
     OnFailedToLoadAd("unknown");
   }
 
-  ADS::AdNews& news = manager.NewsOf(type);
+  ADS::AdNews& news = manager.NewsOf(kind);
   news.Loaded.Add(*this, &AdListener::OnLoadedAd);
   news.LoadFailed.Add(*this, &AdListener::OnFailedToLoadAd);
   news.Shown.Add(*this, &AdListener::OnShown);
@@ -25,15 +25,15 @@ void AdListener::Follow(ADS::Mediator& manager, AdKind type, Label& current, Lab
 }
 
 void AdListener::OnShown() {
-  _completeCalled = false;
-  Write(*_state, " Ad: Visible");
+  completeCalled = false;
+  Write(*info, " Ad: Visible");
 }
 
 void AdListener::OnCompleted() {
-  _completeCalled = true;
-  Write(*_state, " Ad: Completed");
+  completeCalled = true;
+  Write(*info, " Ad: Completed");
 }
 
-void AdListener::Write(Label& line, const std::string& news) const { line.SetText(EnumName(_type) + news); }
+void AdListener::Write(Label& line, const std::string& news) const { line.SetText(EnumName(type) + news); }
 
 }  // namespace Mirel

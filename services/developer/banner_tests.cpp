@@ -40,13 +40,13 @@ void BannerTests::ShareScreenWith(UiRect& view) {
 }
 
 void BannerTests::AddControls(Object& visibilityRow, Object& positionRow) {
-  _bannerVisibleToggle = Ui::AddToggle(visibilityRow, "Small Banner", AdsManager::GetBannerVisible(), {});
-  _bannerVisibleToggle->Changed.Add(*this, &BannerTests::OnToggledBanner);
-  _bannerDownToggle = Ui::AddToggle(positionRow, "Ad Bot|Top", true, {});
-  _bannerDownToggle->Changed.Add(*this, &BannerTests::MoveBannerTopBot);
+  bannerVisibleToggle = Ui::AddToggle(visibilityRow, "Small Banner", AdsManager::GetBannerVisible(), {});
+  bannerVisibleToggle->Changed.Add(*this, &BannerTests::OnToggledBanner);
+  bannerDownToggle = Ui::AddToggle(positionRow, "Ad Bot|Top", true, {});
+  bannerDownToggle->Changed.Add(*this, &BannerTests::MoveBannerTopBot);
   for (const Column& column : kColumns) {
     const auto move = [this, column] {
-      AdsManager::SetBannerPosition(column.At(_bannerDownToggle->IsOn()));
+      AdsManager::SetBannerPosition(column.At(bannerDownToggle->IsOn()));
       RefreshBannerPlace();
     };
     Ui::AddButton(positionRow, column.label, {*this, move});
@@ -54,9 +54,9 @@ void BannerTests::AddControls(Object& visibilityRow, Object& positionRow) {
 }
 
 void BannerTests::AddPlaceholder() {
-  _bannerPlace = Ui::AddObject("BannerPlace", Self(), {.anchors = {}, .size = {kPlaceWidth, 0}});
-  Ui::AddImage(*_bannerPlace, kPlaceColor);
-  _bannerPlace->Self().Add<Button>().Clicked.Add(*this, ButtonClickSound::Play);
+  bannerPlace = Ui::AddObject("BannerPlace", Self(), {.anchors = {}, .size = {kPlaceWidth, 0}});
+  Ui::AddImage(*bannerPlace, kPlaceColor);
+  bannerPlace->Self().Add<Button>().Clicked.Add(*this, ButtonClickSound::Play);
   AdsManager::OnBannerShown().Add(*this, &BannerTests::RefreshBannerPlace);
   AdsManager::OnBannerHidden().Add(*this, &BannerTests::RefreshBannerPlace);
   RefreshBannerPlace();
@@ -65,7 +65,7 @@ void BannerTests::AddPlaceholder() {
 void BannerTests::OnToggledBanner(bool on) {
   if (on && !AdsManager::GetBannerVisible()) AdsManager::ShowSmallBanner(Undefined);
   if (!on && AdsManager::GetBannerVisible()) AdsManager::HideSmallBanner();
-  if (_bannerPlace) _bannerPlace->Self().SetOn(!AdsManager::GetBannerVisible());
+  if (bannerPlace) bannerPlace->Self().SetOn(!AdsManager::GetBannerVisible());
 }
 
 void BannerTests::MoveBannerTopBot(bool bottom) {
@@ -85,15 +85,15 @@ void BannerTests::MakeRoom(bool atBottom) {
 
 void BannerTests::RefreshBannerPlace() {
   const auto banner = AdsManager::smallBannerLifecycle();
-  if (!banner || !_bannerPlace) return;
-  _bannerPlace->Self().SetOn(!banner->IsVisible());
-  _bannerVisibleToggle->SetOn(banner->IsVisible());
+  if (!banner || !bannerPlace) return;
+  bannerPlace->Self().SetOn(!banner->IsVisible());
+  bannerVisibleToggle->SetOn(banner->IsVisible());
 
   const float x = ShareAcross(banner->GetPosition(std::nullopt));
-  const bool atBottom = _bannerDownToggle->IsOn();
+  const bool atBottom = bannerDownToggle->IsOn();
   const float lowerEdge = atBottom ? 0 : 1 - kPlaceHeight;
-  _bannerPlace->SetAnchors({{x, lowerEdge}, {x, lowerEdge + kPlaceHeight}});
-  _bannerPlace->SetPivot({x, atBottom ? 0 : 1});
+  bannerPlace->SetAnchors({{x, lowerEdge}, {x, lowerEdge + kPlaceHeight}});
+  bannerPlace->SetPivot({x, atBottom ? 0 : 1});
 }
 
 }  // namespace Mirel

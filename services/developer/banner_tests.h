@@ -23,9 +23,9 @@ class BannerTests : public Component {
   void RefreshBannerPlace();
 
   Handle<UiRect> _view;
-  Handle<Toggle> _bannerVisibleToggle;
-  Handle<Toggle> _bannerDownToggle;
-  Handle<UiRect> _bannerPlace;
+  Handle<Toggle> bannerVisibleToggle;
+  Handle<Toggle> bannerDownToggle;
+  Handle<UiRect> bannerPlace;
 };
 
 }  // namespace Mirel

@@ -32,24 +32,24 @@ void ErrorLog::OnCreate() {
 
 void ErrorLog::HandleLog(std::string_view text) {
   const std::scoped_lock lock(_mutex);
-  ++_errorsCount;
+  ++errorsCount;
   int taken = 0;
   for (const std::string& line : Text::Split(text, '\n')) {
     if (line.empty() || taken > kTraceLines) continue;
-    _errorsList += (taken++ == 0 ? "-- " : " > ") + FirstCharacters(line, kLongestLine) + "\n";
+    errorsList += (taken++ == 0 ? "-- " : " > ") + FirstCharacters(line, kLongestLine) + "\n";
   }
-  _errorsList += "\n";
-  while (_errorsList.size() > kLongestList) _errorsList.erase(0, _errorsList.find("\n\n") + 2);
+  errorsList += "\n";
+  while (errorsList.size() > kLongestList) errorsList.erase(0, errorsList.find("\n\n") + 2);
 }
 
 int ErrorLog::Count() const {
   const std::scoped_lock lock(_mutex);
-  return _errorsCount;
+  return errorsCount;
 }
 
 std::string ErrorLog::Entries() const {
   const std::scoped_lock lock(_mutex);
-  return _errorsList;
+  return errorsList;
 }
 
 void ErrorLog::Open(float fontSize) {

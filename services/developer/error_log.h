@@ -23,8 +23,8 @@ class ErrorLog : public Component {
   void HandleLog(std::string_view text);
 
   mutable std::mutex _mutex;
-  int _errorsCount = 0;
-  std::string _errorsList;
+  int errorsCount = 0;
+  std::string errorsList;
 };
 
 }  // namespace Mirel

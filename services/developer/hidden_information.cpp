@@ -14,7 +14,7 @@ namespace Mirel {
 namespace {
 
 // The tap after these opens the menu.
-constexpr int kRequiredClicks = 5;
+constexpr int required_clicks = 5;
 constexpr float kSeriesSeconds = 8;
 constexpr float kFadeSeconds = 0.5f;
 constexpr int kCanvasOrder = -500;
@@ -33,9 +33,9 @@ void HiddenInformation::OnCreate() {
 }
 
 void HiddenInformation::CountTap() {
-  if (!_active || SceneLoader::IsLoadingLevel()) return;
-  if (_clicksInRow == 0) _clearing = After(kSeriesSeconds, Clock::Game, [this] { ClearCountClicks(); });
-  if (++_clicksInRow <= kRequiredClicks) return;
+  if (!active || SceneLoader::IsLoadingLevel()) return;
+  if (clicksInRow == 0) _clearing = After(kSeriesSeconds, Clock::Game, [this] { ClearCountClicks(); });
+  if (++clicksInRow <= required_clicks) return;
   _clearing.Kill();
   ClearCountClicks();
   ShowAccessWindow();
@@ -67,6 +67,6 @@ Canvas& HiddenInformation::CreateCanvas() {
   return canvas;
 }
 
-void HiddenInformation::ListFields(Fields& fields) { fields.Optional("active", _active); }
+void HiddenInformation::ListFields(Fields& fields) { fields.Optional("active", active); }
 
 }  // namespace Mirel

@@ -18,7 +18,7 @@ class HiddenInformation : public Component {
   // For both windows.
   static Canvas& CreateCanvas();
 
-  void ClearCountClicks() { _clicksInRow = 0; }
+  void ClearCountClicks() { clicksInRow = 0; }
 
   void OnPress() override { CountTap(); }
   void ListFields(Fields& fields) override;
@@ -27,8 +27,8 @@ class HiddenInformation : public Component {
   void OnCreate() override;
   void CountTap();
 
-  bool _active = true;
-  int _clicksInRow = 0;
+  bool active = true;
+  int clicksInRow = 0;
   Tween _clearing;
 };
 

@@ -25,7 +25,7 @@ constexpr Color kBackground{0, 0.208f, 0.208f, 1};
 constexpr Color kHandleColor{0.63f, 1, 0.63f, 1};
 constexpr float kTopMargin = 5;
 constexpr float kFirstContentHeight = 1000;
-constexpr float kScrollBarWidth = 25;
+constexpr float rightScrollOffset = 25;
 constexpr float kHandleHeight = 80;
 constexpr float kTextLineHeight = 30;
 constexpr float kControlsHeight = 450;
@@ -35,7 +35,7 @@ constexpr float kBannerRefreshDelay = 1;
 
 Slider& AddScrollBar(Object& view) {
   Object& bar =
-      Ui::AddObject("Scroll", view, {.anchors = {{1, 0}, {1, 1}}, .size = {kScrollBarWidth, 0}, .pivot = {1, 0.5f}});
+      Ui::AddObject("Scroll", view, {.anchors = {{1, 0}, {1, 1}}, .size = {rightScrollOffset, 0}, .pivot = {1, 0.5f}});
   Ui::AddImage(bar, kWhite.WithAlpha(0.7f));
   Object& track = Ui::AddObject("Track", bar, {.size = {0, -kHandleHeight}});
   UiRect& handle = Ui::AddObject("Handle", track, {.size = {0, kHandleHeight}});
@@ -48,9 +48,9 @@ Slider& AddScrollBar(Object& view) {
 
 }  // namespace
 
-void HiddenWindow::Open(std::string backToSceneName, Object& canvas) {
+void HiddenWindow::Open(std::string sceneName, Object& canvas) {
   HiddenWindow& window = Ui::AddObject("HiddenInfo", canvas).Self().Add<HiddenWindow>();
-  window._backToSceneName = std::move(backToSceneName);
+  window.backToSceneName = std::move(sceneName);
   // Not the window's own routine, which would end when it steps aside for an advertisement.
   CoroutineHandler::Start(CreateGUI(window), false);
 }
@@ -66,24 +66,24 @@ Routine HiddenWindow::CreateGUI(Handle<HiddenWindow> window) {
 
 void HiddenWindow::CreateMainContentView() {
   Ui::AddImage(Self(), kBackground);
-  _content = Ui::AddRectView(Self(), kFirstContentHeight);
-  _content->Self().SetLocalX(-kScrollBarWidth / 2);
-  Object& view = *_content->Self().Parent();
+  mainContentTran = Ui::AddRectView(Self(), kFirstContentHeight);
+  mainContentTran->Self().SetLocalX(-rightScrollOffset / 2);
+  Object& view = *mainContentTran->Self().Parent();
   view.Get<ScrollView>().SetBar(AddScrollBar(view));
 
   const Rect safe{Display::SafeArea().min / Display::Size(), Display::SafeArea().max / Display::Size()};
   view.Get<UiRect>().SetAnchors({{safe.min.x, 0}, {safe.max.x, 1}});
   _bannerTests = Self().Add<BannerTests>();
   _bannerTests->ShareScreenWith(view.Get<UiRect>());
-  _contentHeight = safe.min.y * Interface::AreaOf(Self()).Size().y + kTopMargin;
+  contentHeight = safe.min.y * Interface::AreaOf(Self()).Size().y + kTopMargin;
 }
 
 UiRect& HiddenWindow::Extend(float height) {
   UiRect& row = Ui::AddObject(
-      "Row", *_content,
-      {.anchors = {{0, 1}, {1, 1}}, .position = {0, -_contentHeight}, .size = {0, height}, .pivot = {0.5f, 1}});
-  _contentHeight += height;
-  _content->SetSize({-kScrollBarWidth, _contentHeight});
+      "Row", *mainContentTran,
+      {.anchors = {{0, 1}, {1, 1}}, .position = {0, -contentHeight}, .size = {0, height}, .pivot = {0.5f, 1}});
+  contentHeight += height;
+  mainContentTran->SetSize({-rightScrollOffset, contentHeight});
   return row;
 }
 
@@ -95,7 +95,7 @@ void HiddenWindow::CreateTextInfoView() {
   label.SetSize(kTextLineHeight);
   label.SetAlignment(Align::Top);
   label.SetTint(kWhite);
-  label.SetBold(true);
+  label.SetRich(true);
   label.SetOutline(1, kBlack);
 }
 
@@ -119,13 +119,13 @@ Label& HiddenWindow::CreateInfoFiled() {
 }
 
 void HiddenWindow::CreateAdStatus() {
-  for (Handle<Label>& line : _lastAdInfo) line = CreateInfoFiled();
+  for (Handle<Label>& line : lastAdInfo) line = CreateInfoFiled();
   UpdateLastInfo(AdKind::Banner);
   UpdateLastInfo(AdKind::Interstitial);
   OnRewardedrResult("");
 
   if (const Handle<ADS::Mediator> manager = ControlRows::StartManager(0)) {
-    _interstiitalInterval = std::exchange(AdsManager::Service().Settings().interstitial_interval, 0);
+    interstiitalInterval = std::exchange(AdsManager::Service().Settings().interstitial_interval, 0);
     for (const AdKind kind : EnumValues<AdKind>()) {
       Label& current = CreateInfoFiled();
       Label& state = CreateInfoFiled();
@@ -160,26 +160,26 @@ void HiddenWindow::OnFullScreenAdClosed() {
 
 void HiddenWindow::OnRewardedrResult(std::string_view result) {
   const std::string network = AdsManager::GetInfoLastActiveAd(AdKind::Rewarded);
-  _lastAdInfo[static_cast<int>(AdKind::Rewarded)]->SetText(
+  lastAdInfo[static_cast<int>(AdKind::Rewarded)]->SetText(
       fmt::format("Last Rewarded: {}{}{}", result, network.empty() ? "" : " ", network));
 }
 
 void HiddenWindow::UpdateLastInfo(AdKind kind) {
   const std::string network = AdsManager::GetInfoLastActiveAd(kind);
-  _lastAdInfo.at(static_cast<int>(kind))
+  lastAdInfo.at(static_cast<int>(kind))
       ->SetText("Last " + EnumName(kind) + (network.empty() ? " information not found" : ": " + network));
 }
 
 void HiddenWindow::CloseWindow() {
   RestoreInterval();
   AdsManager::ResetLastInterstitialTime();
-  World::Load(_backToSceneName);
+  World::Load(backToSceneName);
   DelayedCallHandler::Invoke({ServiceContainer::gameObject(), AdsManager::RefreshSmallBannerForCurrentScene},
                              kBannerRefreshDelay, Clock::Game, true);
 }
 
 void HiddenWindow::RestoreInterval() {
-  if (const auto saved = std::exchange(_interstiitalInterval, std::nullopt)) {
+  if (const auto saved = std::exchange(interstiitalInterval, std::nullopt)) {
     AdsManager::Service().Settings().interstitial_interval = *saved;
   }
 }

@@ -17,7 +17,8 @@ class BannerTests;
 // While it is open, the interstitial interval is 0.
 class HiddenWindow : public Component {
  public:
-  static void Open(std::string backToSceneName, Object& canvas);
+  // Closing it leads back to that scene.
+  static void Open(std::string sceneName, Object& canvas);
 
  private:
   // One part a frame.
@@ -41,14 +42,14 @@ class HiddenWindow : public Component {
   void RestoreInterval();
   void OnDestroy() override { RestoreInterval(); }
 
-  std::string _backToSceneName;
-  Handle<UiRect> _content;
-  float _contentHeight = 0;
+  std::string backToSceneName;
+  Handle<UiRect> mainContentTran;
+  float contentHeight = 0;
   Handle<BannerTests> _bannerTests;
   // By AdKind.
-  std::array<Handle<Label>, kAdKindCount> _lastAdInfo;
+  std::array<Handle<Label>, kAdKindCount> lastAdInfo;
   // Set while the window has replaced it.
-  std::optional<int> _interstiitalInterval;
+  std::optional<int> interstiitalInterval;
 };
 
 }  // namespace Mirel

@@ -29,10 +29,13 @@ constexpr float kScaleStep = 0.5f;
 constexpr float kScaleSteps = 6;
 constexpr int kBadFPS = 15;
 constexpr int kGoodFPS = 50;
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kOrange{1, 0.65f, 0, 1};
 
 Label& CaptionOf(const Button& button) { return *button.Self().FindInTree<Label>(); }
+
+std::string FrameRateText(int rate) {
+  if (rate >= kGoodFPS) return fmt::format(" FPS: {}", rate);
+  return fmt::format("<color={}> FPS: {}</color>", rate < kBadFPS ? "red" : "orange", rate);
+}
 
 }  // namespace
 
@@ -50,8 +53,8 @@ void TestHelper::OnCreate() {
 
   _sceneStart = Frame::Now();
   World::ActiveSceneChanged().Add(*this, [this](const std::string&) { _sceneStart = Frame::Now(); });
-  AdsManager::OnInterstitialShown().Add(*this, [this] { ++_interShownCount; });
-  AdsManager::OnRewardedShown().Add(*this, [this] { ++_interShownCount; });
+  AdsManager::OnInterstitialShown().Add(*this, [this] { ++interShownCount; });
+  AdsManager::OnRewardedShown().Add(*this, [this] { ++interShownCount; });
 }
 
 void TestHelper::OnDestroy() {
@@ -81,7 +84,6 @@ void TestHelper::BuildMainButton() {
 void TestHelper::BuildPanel() {
   _panel = Ui::AddObject("Panel", *_overlay, {.anchors = {{0, 0.5f}, {0.5f, 1}}, .position = {5, 0}}).Self();
   _systemInfo = AddLabel(*_panel, UiRect::kFill);
-  _frameRate = AddLabel(*_panel, UiRect::kFill);
 
   _scaleControls = Ui::AddObject("Scale", *_mainButton->Self().Parent(), {.anchors = kSliderPlace}).Self();
   _scaleLabel = AddLabel(*_scaleControls, {{0, 1}, {1, 2}});
@@ -102,7 +104,7 @@ Label& TestHelper::AddLabel(Object& parent, Rect anchors) const {
   label.SetSize(_fontSize);
   label.SetAlignment(Align::TopLeft);
   label.SetTint(kWhite);
-  label.SetBold(true);
+  label.SetRich(true);
   label.SetOutline(1, kBlack);
   return label;
 }
@@ -110,7 +112,7 @@ Label& TestHelper::AddLabel(Object& parent, Rect anchors) const {
 void TestHelper::OnLateUpdate() {
   if (!_overlay) return;
   Drag();
-  if (Frame::Now(Clock::Real) > _nextUpdateTime) EverySecond();
+  if (Frame::Now(Clock::Real) > nextUpdateTime) EverySecond();
   RefreshControls();
 }
 
@@ -119,7 +121,7 @@ void TestHelper::Drag() {
 }
 
 void TestHelper::OnMainButtonClicked() {
-  if (glm::distance(Pointer::Position(), _pressedAt) <= kLongestClick) _open = !_open;
+  if (glm::distance(Pointer::Position(), _pressedAt) <= kLongestClick) open = !open;
 }
 
 void TestHelper::OnSliderMoved(float value) {
@@ -129,35 +131,28 @@ void TestHelper::OnSliderMoved(float value) {
 }
 
 void TestHelper::EverySecond() {
-  _nextUpdateTime = Frame::Now(Clock::Real) + 1;
+  nextUpdateTime = Frame::Now(Clock::Real) + 1;
   // A sixtieth is not exact, and must not read as 59.
-  _lastFPS = ToInt(1 / Frame::Delta(Clock::Real) + 0.001f);
-  if (AdsManager::GetBannerVisible()) ++_bannerVisibleTime;
-  if (!_open) return;
-
-  _systemInfo->SetText(SystemInfo());
-  // A label has one colour, so the frame rate is another, which continues the last line.
-  const TextLayout layout = _systemInfo->Layout();
-  _frameRate->Self().SetLocalPosition({layout.lines.back().width, layout.lineHeight - layout.Extent().y});
-  _frameRate->SetText(fmt::format(" FPS: {}", _lastFPS));
-  _frameRate->SetTint(_lastFPS < kBadFPS ? kRed : _lastFPS < kGoodFPS ? kOrange : kWhite);
+  lastFPS = ToInt(1 / Frame::Delta(Clock::Real) + 0.001f);
+  if (AdsManager::GetBannerVisible()) ++bannerVisibleTime;
+  if (open) _systemInfo->SetText(SystemInfo() + FrameRateText(lastFPS));
 }
 
 std::string TestHelper::SystemInfo() const {
-  const std::string banner = AdsManager::GetBannerVisible() ? fmt::format("{} sec visible", _bannerVisibleTime)
-                                                            : fmt::format("HIDDEN (Total {} sec)", _bannerVisibleTime);
+  const std::string banner = AdsManager::GetBannerVisible() ? fmt::format("{} sec visible", bannerVisibleTime)
+                                                            : fmt::format("HIDDEN (Total {} sec)", bannerVisibleTime);
   const int seconds = ToInt(Frame::Now(Clock::Real));
-  return fmt::format("Scene: {} : {} sec\nInter: {} (Count {}) {}\nBanner: {}\nTime: {:02}:{:02}",
+  return fmt::format("Scene: <b>{}</b> : {} sec\nInter: {} (Count {}) {}\nBanner: {}\nTime: {:02}:{:02}",
                      World::ActiveScene().Name(), ToInt(Frame::Now() - _sceneStart),
-                     AdsManager::IsAdReady(AdKind::Interstitial) ? "Ready" : "Loading", _interShownCount,
+                     AdsManager::IsAdReady(AdKind::Interstitial) ? "Ready" : "Loading", interShownCount,
                      AdsManager::GetInfoLastActiveAd(AdKind::Interstitial), banner, seconds / 60, seconds % 60);
 }
 
 void TestHelper::RefreshControls() {
-  CaptionOf(*_mainButton).SetText(_open ? "Hide" : std::to_string(_lastFPS));
-  _panel->SetOn(_open);
-  _scaleControls->SetOn(_open);
-  _scaleLabel->SetText(fmt::format("Scale x{}", Frame::TimeScale()));
+  CaptionOf(*_mainButton).SetText(open ? "Hide" : std::to_string(lastFPS));
+  _panel->SetOn(open);
+  _scaleControls->SetOn(open);
+  _scaleLabel->SetText(fmt::format("<b>Scale x{}</b>", Frame::TimeScale()));
   _scaleControls->Get<Slider>().SetValueQuietly(Frame::TimeScale() / kScaleStep + 0.5f);
   _errorsButton->Self().SetOn(_errors->Count() > 0);
   CaptionOf(*_errorsButton).SetText(fmt::format("ERRORS: {}", _errors->Count()));

@@ -36,21 +36,20 @@ class TestHelper : public AgentObject<TestHelper> {
   Handle<Object> _panel;
   Handle<Object> _scaleControls;
   Handle<Label> _systemInfo;
-  Handle<Label> _frameRate;
   Handle<Label> _scaleLabel;
   float _fontSize = 0;
 
-  bool _open = true;
+  bool open = true;
   bool _soundFollowsScale = false;
   // From the pointer to the button, while that is held.
   std::optional<Vec2> _grip;
   Vec2 _pressedAt{};
 
-  float _nextUpdateTime = 0;
+  float nextUpdateTime = 0;
   float _sceneStart = 0;
-  int _lastFPS = 0;
-  int _bannerVisibleTime = 0;
-  int _interShownCount = 0;
+  int lastFPS = 0;
+  int bannerVisibleTime = 0;
+  int interShownCount = 0;
 };
 
 }  // namespace Mirel

@@ -42,26 +42,26 @@ void Schedule(NativeNotifications::Builder record, const std::optional<Notificat
 }  // namespace
 
 void NotificationBuilder::OnCreate() {
-  if (!_awakeBuild || Application::RunsOn() != Platform::Android) return;
-  const auto build = [info = _info, text = SelectText(Application::DeviceLanguage())] { Schedule(info, text); };
+  if (!awakeBuild || Application::RunsOn() != Platform::Android) return;
+  const auto build = [record = info, text = SelectText(Application::DeviceLanguage())] { Schedule(record, text); };
   DelayedCallHandler::Invoke({Runtime::State<Scheduler>(), build}, kBuildDelay, Clock::Game, true);
 }
 
-void NotificationBuilder::Build() const { Schedule(_info, SelectText(Application::DeviceLanguage())); }
+void NotificationBuilder::Build() const { Schedule(info, SelectText(Application::DeviceLanguage())); }
 
 std::optional<NotificationBuilder::LocalizedNotify> NotificationBuilder::SelectText(std::string_view lang) const {
   for (const std::string_view wanted : {lang, std::string_view("English")}) {
-    const auto found = std::ranges::find(_localizedText, wanted, &LocalizedNotify::lang);
-    if (found != _localizedText.end()) return *found;
+    const auto found = std::ranges::find(localizedText, wanted, &LocalizedNotify::lang);
+    if (found != localizedText.end()) return *found;
   }
-  if (_localizedText.empty()) return std::nullopt;
-  return _localizedText.front();
+  if (localizedText.empty()) return std::nullopt;
+  return localizedText.front();
 }
 
 void NotificationBuilder::ListFields(Fields& fields) {
-  fields.Optional("awakeBuild", _awakeBuild);
-  fields.Optional("info", _info);
-  fields.Optional("localizedText", _localizedText);
+  fields.Optional("awakeBuild", awakeBuild);
+  fields.Optional("info", info);
+  fields.Optional("localizedText", localizedText);
 }
 
 void NotificationBuilder::LocalizedNotify::ListFields(Fields& fields) {

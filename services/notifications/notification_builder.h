@@ -29,9 +29,9 @@ class NotificationBuilder : public Component {
  private:
   void OnCreate() override;
 
-  bool _awakeBuild = true;
-  NativeNotifications::Builder _info;
-  std::vector<LocalizedNotify> _localizedText;
+  bool awakeBuild = true;
+  NativeNotifications::Builder info;
+  std::vector<LocalizedNotify> localizedText;
 };
 
 }  // namespace Mirel

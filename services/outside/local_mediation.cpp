@@ -19,7 +19,7 @@ bool LocalMediation::HasIntervalPassed() {
 }
 
 Mediator& LocalMediation::Start(int idIndex, AdTypeFlags enabledKinds) {
-  if (!Application::IsMobile()) throw UnsupportedPlatform();
+  if (!Application::IsMobile()) return _desktop;
   const MediationSettings& settings = Settings();
   if (idIndex < 0 || idIndex >= std::ssize(settings.manager_ids))
     throw std::out_of_range("There is no such manager id");

@@ -2,11 +2,12 @@
 
 #include <map>
 
+#include "services/outside/idle_mediator.h"
 #include "services/outside/local_mediator.h"
 
 namespace Mirel::ADS {
 
-// The stand-in for the mediation service, on the mobile platforms. It asks no network.
+// The stand-in for the mediation service. It asks no network, and shows something on the mobile platforms only.
 class LocalMediation final : public Mediation {
  public:
   MediationSettings& Settings() override;
@@ -20,6 +21,7 @@ class LocalMediation final : public Mediation {
 
  private:
   std::map<std::string, LocalMediator> _mediators;
+  IdleMediator _desktop;
   float _intervalStart = 0;
 };
 

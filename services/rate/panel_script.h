@@ -16,7 +16,7 @@ class PanelScript : public Component, public Mirel::IOrderedView {
   void OnSwitchedOff() override;
   void OnUpdate() override;
 
-  int _order = 0;
+  int order = 0;
 };
 
 }  // namespace RateMePlugin

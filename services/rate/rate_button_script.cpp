@@ -17,7 +17,7 @@ struct RateClicked : Event<> {};
 Event<>& RateButtonScript::OnRateClicked() { return Runtime::State<RateClicked>(); }
 
 void RateButtonScript::OnSwitchedOn() {
-  if (_ignoreStars) return;
+  if (ignoreStars) return;
   SetAwake(false);
   StarScript::OnStarClicked().Add(*this, [this](bool, float) { SetAwake(true); });
 }
@@ -26,17 +26,17 @@ void RateButtonScript::OnSwitchedOff() { StarScript::OnStarClicked().RemoveAll(*
 
 void RateButtonScript::SetAwake(bool awake) {
   Pressable::Of(Self()).SetInteractable(awake);
-  if (_animator) _animator->SetEnabled(awake);
+  if (animator) animator->SetEnabled(awake);
 }
 
 void RateButtonScript::Click() {
-  if (_ignoreStars) RateMeModule::SetPositive();
+  if (ignoreStars) RateMeModule::SetPositive();
   OnRateClicked().Raise();
 }
 
 void RateButtonScript::ListFields(Fields& fields) {
-  fields.Optional("animator", _animator);
-  fields.Optional("ignoreStars", _ignoreStars);
+  fields.Optional("animator", animator);
+  fields.Optional("ignoreStars", ignoreStars);
 }
 
 }  // namespace RateMePlugin

@@ -21,8 +21,8 @@ class RateButtonScript : public Mirel::PointerClickBase {
   void OnSwitchedOff() override;
   void SetAwake(bool awake);
 
-  Handle<Animator> _animator;
-  bool _ignoreStars = false;
+  Handle<Animator> animator;
+  bool ignoreStars = false;
 };
 
 }  // namespace RateMePlugin

@@ -1,10 +1,13 @@
 #include "services/rate/rate_me_module.h"
 
+#include "engine/content/content.h"
+#include "engine/scene/object.h"
 #include "engine/system/preferences.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/core/services/delayed_call_handler.h"
 #include "framework/core/services/next_frame_call.h"
 #include "framework/core/settings/const_settings.h"
+#include "services/ads/ads_manager.h"
 #include "services/rate/close_button.h"
 #include "services/rate/rate_button_script.h"
 #include "services/rate/star_script.h"
@@ -14,10 +17,11 @@ namespace {
 
 using namespace Mirel;
 
-constexpr int kNegativeLimit = 2;
-constexpr int kClosedLimit = 3;
+constexpr int negative_limit = 2;
+constexpr int closed_limit = 3;
 // Long enough to see the stars light up.
 constexpr float kRatingDelay = 1;
+constexpr float kRestSeconds = 60;
 
 class Counter {
  public:
@@ -35,43 +39,52 @@ class Counter {
 };
 
 struct Dialog : Tracked {
-  void Listen() {
+  void Show(bool onScene) {
+    positive = false;
     StarScript::OnStarClicked().Add(*this, &Dialog::OnStarClicked);
     RateButtonScript::OnRateClicked().Add(*this, &Dialog::OnRateClicked);
     CloseButton::OnClose().Add(*this, &Dialog::OnClosed);
+    if (onScene) return;
+    if (const Template original = Resources::LoadTemplate("RateMeModuleRes/RateMeCanvas")) canvas = Spawn(*original);
+    AdsManager::ResetLastInterstitialTime();
   }
 
-  void StopListening() {
+  void Hide() {
     StarScript::OnStarClicked().RemoveAll(*this);
     RateButtonScript::OnRateClicked().RemoveAll(*this);
     CloseButton::OnClose().RemoveAll(*this);
-    delayedRating.Stop();
+    d_rate.Stop();
+    playing_sound.Stop();
+    if (canvas) canvas->Destroy();
   }
 
   void OnStarClicked(bool isPositive, float /*x*/) {
     positive = isPositive;
     if (!positive) return;
-    delayedRating.Stop();
-    delayedRating = DelayedCallHandler::DelayedCallScaled({*this, &Dialog::OnRateClicked}, kRatingDelay, true);
+    d_rate.Stop();
+    d_rate = DelayedCallHandler::DelayedCallScaled({*this, &Dialog::OnRateClicked}, kRatingDelay, true);
   }
 
-  void OnRateClicked() { Finish(positive ? positives : negatives); }
-  void OnClosed() { Finish(positive ? positives : closings); }
+  void OnRateClicked() { Finish(positive ? positive_val : negative_val); }
+  void OnClosed() { Finish(positive ? positive_val : closed_val); }
 
   void Finish(Counter& answer) {
     answer.Grow();
     if (positive) RateApplication();
-    ShowDialogue(false);
+    ShowDialogue(false, false, true);
     closed.Raise(positive);
   }
 
-  Counter positives{"RateMeModule:positive"};
-  Counter negatives{"RateMeModule:negative"};
-  Counter closings{"RateMeModule:closed"};
+  Counter positive_val{"RateMeModule:positive"};
+  Counter negative_val{"RateMeModule:negative"};
+  Counter closed_val{"RateMeModule:closed"};
   // The last star that was pressed.
   bool positive = false;
-  RoutineHandle delayedRating;
-  Audio::PlayingSound voice;
+  RoutineHandle d_rate;
+  Audio::PlayingSound playing_sound;
+  // Only for a dialog without a scene of its own.
+  Handle<Object> canvas;
+  float restsUntil = 0;
   Event<bool> closed;
 };
 
@@ -79,22 +92,23 @@ Dialog& State() { return Runtime::State<Dialog>(); }
 
 }  // namespace
 
-bool ShowDialogue(bool show) {
+bool ShowDialogue(bool show, bool forse, bool load_scene) {
   if (!Application::IsMobile()) return false;
-  State().StopListening();
+  Dialog& dialog = State();
+  if (show && !forse && Frame::Now() < dialog.restsUntil) return false;
+  dialog.Hide();
   if (show) {
-    State().positive = false;
-    State().Listen();
+    dialog.Show(load_scene);
   } else {
-    PlaySound(false);
+    dialog.restsUntil = Frame::Now() + kRestSeconds;
   }
   return true;
 }
 
 bool IsValidEvaluation() {
   const Dialog& dialog = State();
-  return dialog.positives.Count() <= 0 && dialog.negatives.Count() < kNegativeLimit &&
-         dialog.closings.Count() < kClosedLimit;
+  return dialog.positive_val.Count() <= 0 && dialog.negative_val.Count() < negative_limit &&
+         dialog.closed_val.Count() < closed_limit;
 }
 
 Event<bool>& OnCloseDialogue() { return State().closed; }
@@ -110,9 +124,9 @@ void RateApplication() {
 
 void PlaySound(bool play) {
   if (!play) {
-    State().voice.Stop();
+    State().playing_sound.Stop();
   } else if (const SoundRef clip = GetLocalisedAudio()) {
-    State().voice = AudioController::Play(std::vector{clip}).LikeVoice().Start();
+    State().playing_sound = AudioController::Play(std::vector{clip}).LikeVoice().Start();
   }
 }
 

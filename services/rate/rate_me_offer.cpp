@@ -12,9 +12,9 @@ namespace {
 using enum Mirel::Scenes;
 
 constexpr int kAskingCounts[] = {4, 8};
-constexpr Mirel::Scenes kRateMeAfterEnd[] = {BeachFeeding, BeachFind,     BeachSorter,   CafeFeeding,  CafeFind,
-                                             CafeSorter,   CircusFeeding, CircusFind,    CircusSorter, FairFeeding,
-                                             FairFind,     FairSorter,    ForestFeeding, ForestFind,   ForestSorter};
+constexpr Mirel::Scenes rate_me_after_end[] = {BeachFeeding, BeachFind,     BeachSorter,   CafeFeeding,  CafeFind,
+                                               CafeSorter,   CircusFeeding, CircusFind,    CircusSorter, FairFeeding,
+                                               FairFind,     FairSorter,    ForestFeeding, ForestFind,   ForestSorter};
 // An order on its way to a kitchen lies in the scene buffer, and would not outlast a scene in between.
 constexpr Mirel::Scenes kKitchens[] = {CafeCooking, CircusCooking, FairCooking};
 
@@ -24,12 +24,12 @@ bool RataMeBaseOffer::IsEmpty() { return !Application::IsMobile() || SceneOfferB
 
 bool RataMeBaseOffer::CanBeShown(const std::string& current_scene) {
   return SceneOfferBase::CanBeShown(current_scene) && RateMeModule::IsValidEvaluation() &&
-         ExtraConditions(current_scene, target_scene());
+         IsCanBeShown(current_scene) && ExtraConditions(current_scene, target_scene());
 }
 
 Mirel::OfferReply RataMeBaseOffer::OnShow(const std::string& current_scene) {
   RateMeModule::OnCloseDialogue().Add(*this, &RataMeBaseOffer::OnCloseDialog);
-  RateMeModule::ShowDialogue(true);
+  RateMeModule::ShowDialogue(true, true, true);
   OnShowDialog(current_scene, target_scene());
   return Mirel::OfferReply::ShownNoAds;
 }
@@ -41,7 +41,7 @@ void RataMeBaseOffer::OnCloseDialog(bool) {
 
 std::set<std::string> RateMeOffer::ScenesList() const {
   std::set<std::string> names;
-  for (const Mirel::Scenes scene : kRateMeAfterEnd) Mirel::Utils::Add(names, scene);
+  for (const Mirel::Scenes scene : rate_me_after_end) Mirel::Utils::Add(names, scene);
   return names;
 }
 

@@ -17,6 +17,7 @@ class RataMeBaseOffer : public Mirel::SceneManagement::SceneOfferBase {
  protected:
   virtual bool ExtraConditions(const std::string& /*current_scene*/, const std::string& /*target*/) { return true; }
   virtual void OnShowDialog(const std::string& /*current_scene*/, const std::string& /*target*/) {}
+  virtual bool IsCanBeShown(const std::string& /*current_scene*/) { return true; }
 
  private:
   void OnCloseDialog(bool positive);

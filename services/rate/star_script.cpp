@@ -17,7 +17,7 @@ struct StarClicked : Event<bool, float> {};
 Event<bool, float>& StarScript::OnStarClicked() { return Runtime::State<StarClicked>(); }
 
 void StarScript::OnCreate() {
-  Pressable::Of(Self()).Pressed.Add(*this, [this] { OnStarClicked().Raise(_positive, Self().Position().x); });
+  Pressable::Of(Self()).Pressed.Add(*this, [this] { OnStarClicked().Raise(positive, Self().Position().x); });
 }
 
 void StarScript::OnSwitchedOn() {
@@ -29,6 +29,6 @@ void StarScript::CheckIfActive(bool, float x) {
   Self().Get<Image>().SetAlpha(x >= Self().Position().x ? 1 : kDimAlpha);
 }
 
-void StarScript::ListFields(Fields& fields) { fields.Optional("positive", _positive); }
+void StarScript::ListFields(Fields& fields) { fields.Optional("positive", positive); }
 
 }  // namespace RateMePlugin

@@ -17,9 +17,9 @@ class StarScript : public Component {
   void OnCreate() override;
   void OnSwitchedOn() override;
   void OnSwitchedOff() override { OnStarClicked().RemoveAll(*this); }
-  void CheckIfActive(bool positive, float x);
+  void CheckIfActive(bool isPositive, float x);
 
-  bool _positive = false;
+  bool positive = false;
 };
 
 }  // namespace RateMePlugin

@@ -78,6 +78,18 @@ TEST_F(InterfaceDrawingTest, ACameraCanvasSortsAmongSpritesAndAnOverlayAboveThem
   EXPECT_EQ(PixelAt(100, 0), (platform::Rgba{0, 255, 0, 255}));
 }
 
+TEST_F(InterfaceDrawingTest, RichTextKeepsItsEmphasisOverALineBreakAndShowsNoTag) {
+  const TextLayout layout = TextLayout::Of("1 < <b>два\nthree</b><color=red> four</color>", {.rich = true}, {900, 900});
+  std::string runs;
+  for (const TextLayout::Line& line : layout.lines) {
+    for (const auto& [text, emphasis, x] : line.runs) {
+      runs +=
+          fmt::format("[{}{}{}{}]", x > 0 ? "+" : "", emphasis.bold ? "bold:" : "", emphasis.color ? "red:" : "", text);
+    }
+  }
+  EXPECT_EQ(runs, "[1 < ][+bold:два][bold:three][+red: four]");
+}
+
 TEST_F(InterfaceDrawingTest, TextIsRasterisedAnewOnlyWhenItsPixelsChange) {
   LoadScene(R"(
 - {name: Camera, Camera: {}}

@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdio>
+#include <memory>
+
 #include "tests/support/local_server.h"
+#include "tests/support/temporary_folder.h"
 
 namespace platform {
 namespace {
@@ -47,6 +52,27 @@ TEST(WebRequest, SaysWhyItFailed) {
     EXPECT_THAT(reply.error, HasSubstr(reason)) << query.url;
     EXPECT_EQ(reply.body, "") << query.url;
   }
+}
+
+TEST(WebRequest, RefusesACertificateThatNobodyVouchesFor) {
+  const TemporaryFolder folder;
+  // The certificate names the right host. The server tells its port, and ends after one connection.
+  const std::string command =
+      "cd '" + folder.Path().string() +
+      "' && exec 2>/dev/null"
+      " && openssl req -x509 -newkey ed25519 -nodes -keyout key -out certificate -subj /CN=127.0.0.1"
+      " && timeout 60 openssl s_server -accept 127.0.0.1:0 -naccept 1 -www -key key -cert certificate";
+  const std::unique_ptr<FILE, int (*)(FILE*)> server(popen(command.c_str(), "r"), pclose);
+  ASSERT_TRUE(server);
+  int port = 0;
+  for (std::array<char, 200> line{}; port == 0 && std::fgets(line.data(), line.size(), server.get());) {
+    std::sscanf(line.data(), "ACCEPT 127.0.0.1:%d", &port);
+  }
+  ASSERT_NE(port, 0) << "openssl did not start a server";
+
+  const WebReply reply = Get({.url = "https://127.0.0.1:" + std::to_string(port) + "/"});
+  EXPECT_THAT(reply.error, HasSubstr("certificate"));
+  EXPECT_EQ(reply.body, "");
 }
 
 TEST(WebRequest, IsGivenUpWithoutWaitingForTheServer) {

@@ -59,7 +59,7 @@ struct BrokenMediation : ADS::Mediation, ADS::Mediator {
   ADS::MediationSettings settings;
 };
 
-TEST_F(AdvertisingTest, OnTheDesktopNothingShowsAndNothingIsSent) {
+TEST_F(AdvertisingTest, OnTheDesktopNothingShowsAndNothingIsSentOrLogged) {
   options.platform = Platform::Linux;
   Start();
   Wait(40);
@@ -67,7 +67,10 @@ TEST_F(AdvertisingTest, OnTheDesktopNothingShowsAndNothingIsSent) {
     Visit(scene);
     EXPECT_EQ(Banner(), "hidden");
   }
+  AdsManager::ShowSmallBanner(BannerPosition::Undefined);
+  EXPECT_EQ(Banner(), "hidden");
   EXPECT_THAT(OutsideCalls(), testing::IsEmpty());
+  EXPECT_EQ(TimesLogged(AdsManager::kLogTag), 0);
 }
 
 TEST_F(AdvertisingTest, TheBannerFollowsEachScenesRule) {

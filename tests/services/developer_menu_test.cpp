@@ -1,4 +1,5 @@
 #include "engine/ui/label.h"
+#include "engine/ui/pressable.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/core/settings/mirel_settings.h"
 #include "tests/services/services_test.h"
@@ -75,7 +76,7 @@ TEST_F(DeveloperMenuTest, OnlyTheCodeThatIsSetOpensTheWindowAndItIsNeverShown) {
   }
   OpenWindow();
   EXPECT_FALSE(Shows("AccessWindow"));
-  EXPECT_THAT(Texts(), HasSubstr("With interval: 500 sec"));
+  EXPECT_THAT(Texts(), HasSubstr("With interval: <b>500</b> sec"));
   for (const std::string& line : LogLines()) EXPECT_THAT(line, testing::Not(HasSubstr(kCode)));
 }
 
@@ -105,10 +106,23 @@ TEST_F(DeveloperMenuTest, AdvertisementsShowAtOnceAndCloseRestoresTheIntervalAnd
   EXPECT_EQ(AdsManager::GetAdPos(), BannerPosition::BottomLeft);
 }
 
+TEST_F(DeveloperMenuTest, ACloseBeforeTheWindowIsCompleteLeavesTheIntervalAsItWas) {
+  AskForAccess();
+  Enter(kCode);
+  ASSERT_TRUE(WaitUntil([] { return Text::Contains(Texts(), "\nClose\n"); }, 1));
+  ASSERT_THAT(Texts(), testing::Not(HasSubstr("Last Banner")));
+  // A finger would take two frames more.
+  Control("Close").Get<Pressable>().Click();
+  Wait(1.1f);
+  EXPECT_EQ(SceneName(), "MainMenu");
+  EXPECT_EQ(Mediation().interstitial_interval, 30);
+}
+
 TEST_F(DeveloperMenuTest, WithoutAManagerEveryControlIsHarmless) {
-  options.platform = Platform::Linux;
+  WriteContent("services/resources/ServiceSettings.yaml", "mediation: {manager_ids: []}");
+  ExpectError("There is no such manager id");
   OpenWindow();
-  EXPECT_THAT(Texts(), HasSubstr("Rate Me is disabled!"));
+  ASSERT_FALSE(AdsManager::current());
   Preferences::SetInt("coins_count", 5);
   for (const char* caption : {"Rate app", "Unlock progress", "Clear data", "Enable Music", "Debug Ads", "Interstitial",
                               "Rewarded", "Small Banner", "Ad Left", "Ad Bot|Top", "Close"}) {
@@ -133,7 +147,7 @@ TEST_F(DeveloperMenuTest, TheOverlayOutlastsTheWindowAndShowsErrorsAndSetsTheTim
   Tap(Control("Test Helper"));
   Tap(Control("Close"));
   Wait(2.5f);
-  EXPECT_THAT(Texts(), HasSubstr("Scene: MainMenu"));
+  EXPECT_THAT(Texts(), HasSubstr("Scene: <b>MainMenu</b>"));
   EXPECT_THAT(Texts(), HasSubstr(" FPS: 60"));
 
   const Vec2 slider = Screen::Middle(World::Get("Controls/Scale"));

@@ -2,6 +2,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pressable.h"
 #include "game/core/hud/pop_up_controller.h"
+#include "services/rate/rate_me_module.h"
 #include "tests/robots/robot.h"
 #include "tests/services/services_test.h"
 
@@ -88,6 +89,25 @@ TEST_F(RateDialogTest, ItSpeaksThePlayersLanguageAndLightsTheStarsUpToTheTouched
   EXPECT_FALSE(isLit("Three"));
   Tap("RateDialog/Rate");
   EXPECT_THAT(Counts(), ElementsAre(0, 1, 0));
+}
+
+TEST_F(RateDialogTest, WithoutItsSceneItCoversTheRunningOneAndThenRestsAMinute) {
+  using RateMePlugin::RateMeModule::ShowDialogue;
+  options.platform = Platform::Ios;
+  Begin();
+  Wait(kUntilManager);
+  ASSERT_TRUE(ShowDialogue(true, false, false));
+  EXPECT_FALSE(Shows("AdBanner"));
+  Tap("RateDialog/Five/Star");
+  Wait(1.1f);
+  EXPECT_THAT(Calls("link", "open"), ElementsAre(testing::HasSubstr("/app/id1000000002")));
+  EXPECT_EQ(SceneName(), "MainMenu");
+  EXPECT_FALSE(Shows("RateDialog"));
+  EXPECT_TRUE(Shows("AdBanner"));
+
+  EXPECT_FALSE(ShowDialogue(true, false, false));
+  Wait(60);
+  EXPECT_TRUE(ShowDialogue(true, false, false));
 }
 
 TEST_F(RateDialogTest, ItIsNotOfferedAfterEnoughAnswersNorOfflineNorOnTheDesktop) {

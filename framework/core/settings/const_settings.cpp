@@ -33,10 +33,10 @@ std::string GetMarketURL(std::string_view app_alias) {
   const bool ios = Application::RunsOn() == Platform::Ios;
   const MirelSettingsData& settings = MirelSettings::settings();
   const std::string& host = ios ? settings.ios_store_host : settings.android_store_host;
-  // Android hands this to whichever store the device has.
-  if (host.empty())
-    return Application::RunsOn() == Platform::Android ? fmt::format("market://details?id={}", app_alias) : "";
-  return fmt::format("{}{}{}", host, ios ? "/app/id" : "/store/apps/details?id=", app_alias);
+  if (!host.empty()) return fmt::format("{}{}{}", host, ios ? "/app/id" : "/store/apps/details?id=", app_alias);
+  if (!Application::IsMobile()) return {};
+  // A device hands these to its own store.
+  return fmt::format("{}{}", ios ? "itms-apps:///app/id" : "market://details?id=", app_alias);
 }
 
 std::string GetUTMLink(std::string_view app_alias, std::string_view utm_source, std::string_view utm_medium,
