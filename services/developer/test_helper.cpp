@@ -29,6 +29,7 @@ constexpr float kScaleStep = 0.5f;
 constexpr float kScaleSteps = 6;
 constexpr int kBadFPS = 15;
 constexpr int kGoodFPS = 50;
+constexpr Color kShade{0, 0, 0, 0.6f};
 
 Label& CaptionOf(const Button& button) { return *button.Self().FindInTree<Label>(); }
 
@@ -83,11 +84,13 @@ void TestHelper::BuildMainButton() {
 
 void TestHelper::BuildPanel() {
   _panel = Ui::AddObject("Panel", *_overlay, {.anchors = {{0, 0.5f}, {0.5f, 1}}, .position = {5, 0}}).Self();
+  _plate = Ui::AddObject("Plate", *_panel, {.anchors = {{0, 1}, {0, 1}}, .pivot = {0, 1}});
+  Ui::AddImage(*_plate, kShade);
   _systemInfo = AddLabel(*_panel, UiRect::kFill);
 
   _scaleControls = Ui::AddObject("Scale", *_mainButton->Self().Parent(), {.anchors = kSliderPlace}).Self();
   _scaleLabel = AddLabel(*_scaleControls, {{0, 1}, {1, 2}});
-  Ui::AddImage(*_scaleControls, kBlack.WithAlpha(0.5f));
+  Ui::AddImage(*_scaleControls, kShade);
   Object& track = Ui::AddObject("Track", *_scaleControls, {.size = {-_fontSize, 0}});
   UiRect& handle = Ui::AddObject("Handle", track, {.size = {_fontSize, 0}});
   Ui::AddImage(handle, kWhite);
@@ -135,7 +138,9 @@ void TestHelper::EverySecond() {
   // A sixtieth is not exact, and must not read as 59.
   lastFPS = ToInt(1 / Frame::Delta(Clock::Real) + 0.001f);
   if (AdsManager::GetBannerVisible()) ++bannerVisibleTime;
-  if (open) _systemInfo->SetText(SystemInfo() + FrameRateText(lastFPS));
+  if (!open) return;
+  _systemInfo->SetText(SystemInfo() + FrameRateText(lastFPS));
+  _plate->SetSize(_systemInfo->Layout().Extent());
 }
 
 std::string TestHelper::SystemInfo() const {

@@ -4,6 +4,7 @@
 
 class Button;
 class Label;
+class UiRect;
 
 namespace Mirel {
 
@@ -35,6 +36,8 @@ class TestHelper : public AgentObject<TestHelper> {
   // What shows while it is open.
   Handle<Object> _panel;
   Handle<Object> _scaleControls;
+  // Keeps the text readable over a pale scene.
+  Handle<UiRect> _plate;
   Handle<Label> _systemInfo;
   Handle<Label> _scaleLabel;
   float _fontSize = 0;
