@@ -64,9 +64,9 @@ TEST_F(ServicesTest, TheQueueKeepsItsOrderThroughAFailure) {
 
 TEST_F(ServicesTest, TheQueueLosesNothingFromOtherThreads) {
   NextFrameCall::Add(count);
-  std::vector<std::jthread> threads;
-  for (int i = 0; i < 4; ++i) {
-    threads.emplace_back([&] {
+  std::vector<std::jthread> threads(4);
+  for (std::jthread& thread : threads) {
+    thread = std::jthread([&] {
       for (int n = 0; n < 500; ++n) NextFrameCall::Add(count);
     });
   }
