@@ -5,6 +5,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/opacity.h"
 #include "engine/ui/pressable.h"
+#include "game/core/tutorial/finger.h"
 #include "tools/headless/screen.h"
 
 namespace Sight {
@@ -95,6 +96,13 @@ std::vector<Handle<Object>> AllTouchable(const Test& test) { return Select(test,
 Handle<Object> FirstShown(const Test& test) { return First(Select(test, IsShown, 1)); }
 
 Handle<Object> FirstTouchable(const Test& test) { return First(Select(test, IsTouchable, 1)); }
+
+std::optional<Vec2> HintFinger() {
+  for (const Handle<Mirel_Tutorials::Finger>& finger : World::All<Mirel_Tutorials::Finger>()) {
+    if (finger->IsRunning()) return finger->Self().Position();
+  }
+  return {};
+}
 
 Rect AreaOf(const Object& object) {
   if (const std::optional<Rect> area = PictureArea(object)) return *area;

@@ -31,6 +31,9 @@ std::vector<Handle<Object>> AllTouchable(const Test& test);
 Handle<Object> FirstShown(const Test& test);
 Handle<Object> FirstTouchable(const Test& test);
 
+// Where the tutorial finger is in the world, while one shows.
+std::optional<Vec2> HintFinger();
+
 // What its picture covers, or else its touch area, or else its origin.
 Rect AreaOf(const Object& object);
 

@@ -1,7 +1,6 @@
 #include "game/core/hud/time_controller.h"
 #include "game/core/progress/coins_controller.h"
 #include "game/core/progress/data_controller.h"
-#include "game/core/tutorial/finger.h"
 #include "game/fair/cakes/fair_sorter_cooking_remade_controller.h"
 #include "tests/robots/journey.h"
 #include "tests/robots/robot.h"
@@ -44,13 +43,6 @@ class CakesTest : public GameTest, public testing::WithParamInterface<Age> {
     Drag(Screen::Middle(thing), Screen::Middle(World::Get(target)));
   }
 
-  static std::optional<Vec2> Hint() {
-    for (const Handle<Mirel_Tutorials::Finger>& finger : World::All<Mirel_Tutorials::Finger>()) {
-      if (finger->IsRunning()) return finger->Self().Position();
-    }
-    return {};
-  }
-
   void GoBackAndEnterAgain() {
     Tap("BackButton");
     ASSERT_TRUE(Journey::Enter(*this, "FairSorter"));
@@ -86,10 +78,10 @@ TEST_P(CakesTest, WhenTimeRunsOutInTheKitchenTheCakeIsStillFinishedAndHandedOver
   ASSERT_TRUE(WaitForScene("FairCooking"));
   TimeController::Instance().SetLeftTime(3);
   Wait(8);
-  EXPECT_TRUE(Hint());
+  EXPECT_TRUE(Sight::HintFinger());
   ASSERT_TRUE(Robot(*this).PlayUntil([this] { return SceneName() == "FairSorter"; }, 60));
   Wait(8);
-  EXPECT_TRUE(Hint());
+  EXPECT_TRUE(Sight::HintFinger());
   EXPECT_FALSE(GameProbe::IsPopupShowing());
 
   ASSERT_TRUE(Robot(*this).Play(20));
@@ -156,20 +148,20 @@ TEST_P(CakesTest, ChoosingThePrintEarlyEndsTheMenusDrop) {
 
   Wait(5.5f);
   EXPECT_FALSE(Sight::IsShown(World::Get("Prints")));
-  ASSERT_TRUE(Hint());
-  EXPECT_LT(glm::distance(*Hint(), World::Get("table_starting").Position() + Vec2(0, 2.46f)), 0.6f);
+  ASSERT_TRUE(Sight::HintFinger());
+  EXPECT_LT(glm::distance(*Sight::HintFinger(), World::Get("table_starting").Position() + Vec2(0, 2.46f)), 0.6f);
 }
 
 TEST_P(CakesTest, FollowingTheRubbingHintFinishesCreamAndPrint) {
   GoWithLightCakeTo(Mirel::Scenes::FairCooking);
   for (const FairCookingState rubbing : {STATE_DRAWING_CREAM, STATE_DRAWING_PRINT}) {
     CookUntil(rubbing);
-    ASSERT_TRUE(WaitUntil([] { return Hint().has_value(); }));
-    Vec2 left = *Hint();
+    ASSERT_TRUE(WaitUntil([] { return Sight::HintFinger().has_value(); }));
+    Vec2 left = *Sight::HintFinger();
     Vec2 right = left;
     for (int frame = 0; frame < 120; ++frame, Step()) {
-      left = glm::min(left, Hint().value());
-      right = glm::max(right, Hint().value());
+      left = glm::min(left, Sight::HintFinger().value());
+      right = glm::max(right, Sight::HintFinger().value());
     }
     Drag(Screen::Of(left), Screen::Of(right));
     EXPECT_NE(State(), rubbing);

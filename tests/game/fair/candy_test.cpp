@@ -3,7 +3,6 @@
 #include "game/core/hud/time_controller.h"
 #include "game/core/progress/coins_controller.h"
 #include "game/core/progress/data_controller.h"
-#include "game/core/tutorial/finger.h"
 #include "game/fair/candy/fair_feeding_controller.h"
 #include "game/fair/candy/fair_feeding_spawner.h"
 #include "game/fair/candy/fair_feeding_tray.h"
@@ -39,13 +38,6 @@ class CandyStandTest : public GameTest, public testing::WithParamInterface<Age> 
   }
   static Object& Cup(bool right = true) { return Button("candy_container", Client().Wish().candies, right); }
   static Object& Lollipop(bool right = true) { return Button("lollipops_container", Client().Wish().lollipop, right); }
-
-  static std::optional<Vec2> Hint() {
-    for (const Handle<Mirel_Tutorials::Finger>& finger : World::All<Mirel_Tutorials::Finger>()) {
-      if (finger->IsRunning()) return finger->Self().Position();
-    }
-    return {};
-  }
 
   void WaitFor(FairFeedingState state) {
     ASSERT_TRUE(WaitUntil([state] { return State() == state; }));
@@ -158,18 +150,18 @@ TEST_P(CandyStandTest, AClientWhoGivesUpLeavesNothingForTheNext) {
 TEST_P(CandyStandTest, WithoutInputTheFingerHelpsAndTheGameEndsWithNoStars) {
   WaitFor(STATE_CHOISE_ORDER);
   Wait(4.8f);
-  EXPECT_FALSE(Hint());
+  EXPECT_FALSE(Sight::HintFinger());
   Wait(0.4f);
-  EXPECT_EQ(Hint(), Cup().Position());
+  EXPECT_EQ(Sight::HintFinger(), Cup().Position());
   Tap(Vec2(640, 700));
-  EXPECT_FALSE(Hint());
+  EXPECT_FALSE(Sight::HintFinger());
   Tap(Cup());
   Wait(5.2f);
-  EXPECT_EQ(Hint(), Lollipop().Position());
+  EXPECT_EQ(Sight::HintFinger(), Lollipop().Position());
 
   ASSERT_TRUE(WaitUntil(GameProbe::IsPopupShowing, 50));
   EXPECT_EQ(GameProbe::Stars(), 0);
-  EXPECT_FALSE(Hint());
+  EXPECT_FALSE(Sight::HintFinger());
   EXPECT_TRUE(Robot(*this).Play(20));
 }
 
