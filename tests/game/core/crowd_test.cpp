@@ -22,7 +22,7 @@ TEST_F(CrowdTest, EverySeatIsTakenFacingTheTableAndTheyBeginOneAfterAnother) {
   std::optional<float> lastStart;
   for (const std::string table : {"first_table", "second_table"}) {
     for (const std::string side : {"left", "right"}) {
-      const Handle<Object> customer = SittingAt(table + "/" + side + "_seatemployed");
+      const Handle<Object> customer = SittingAt(fmt::format("{}/{}_seatemployed", table, side));
       ASSERT_TRUE(customer);
       EXPECT_EQ(customer->Scale().x, side == "left" ? 1 : -1);
       ASSERT_TRUE(WaitUntil([&] { return customer->Get<Animator>().State() != "Sit"; }, 2));
