@@ -8,9 +8,9 @@ namespace Mirel {
 
 void ControlHandler::OnCreate() {
   if (const Handle<Animator> animator = Self().Find<Animator>()) animator->SetClock(Clock::Real);
-  if (const Handle<UiRect> rect = Self().Find<UiRect>(); rect && _centerPivot) RectTransformUtils::CenterPivot(*rect);
+  if (const Handle<UiRect> rect = Self().Find<UiRect>(); rect && center_pivot) RectTransformUtils::CenterPivot(*rect);
 }
 
-void ControlHandler::ListFields(Fields& fields) { fields.Optional("center_pivot", _centerPivot); }
+void ControlHandler::ListFields(Fields& fields) { fields.Optional("center_pivot", center_pivot); }
 
 }  // namespace Mirel

@@ -14,7 +14,7 @@ class ControlHandler : public Component {
   void OnCreate() override;
 
  private:
-  bool _centerPivot = true;
+  bool center_pivot = true;
 };
 
 }  // namespace Mirel

@@ -18,8 +18,8 @@ constexpr std::string_view settingLevelPref = "QualitySettingsLevel";
 
 void QualitySettingsMenu::OnCreate() {
   QualityLevels::Set(Preferences::GetInt(settingLevelPref, QualityLevels::Current()));
-  _increaseLevel->OnClick({*this, &QualitySettingsMenu::IncreaseLevel});
-  _decreaseLevel->OnClick({*this, &QualitySettingsMenu::DecreseLevel});
+  increaseLevel->OnClick({*this, &QualitySettingsMenu::IncreaseLevel});
+  decreaseLevel->OnClick({*this, &QualitySettingsMenu::DecreseLevel});
 }
 
 void QualitySettingsMenu::OnSwitchedOn() { SetLevel(QualityLevels::Current()); }
@@ -29,18 +29,18 @@ void QualitySettingsMenu::OnSwitchedOff() { QualityLevels::Set(_targetLevel); }
 void QualitySettingsMenu::SetLevel(int level) {
   _targetLevel = std::clamp(level, 0, QualityLevels::kHighest);
   const float share = static_cast<float>(_targetLevel) / QualityLevels::kHighest;
-  _fillProgress->SetAnchors({_fillProgress->Anchors().min, {share, 1}});
-  _levelName->SetText(GetLevelName(_targetLevel));
+  fillProgress->SetAnchors({fillProgress->Anchors().min, {share, 1}});
+  levelName->SetText(GetLevelName(_targetLevel));
   Preferences::SetInt(settingLevelPref, _targetLevel);
 }
 
 std::string QualitySettingsMenu::GetLevelName(int level) const { return std::string(QualityLevels::kNames.at(level)); }
 
 void QualitySettingsMenu::ListFields(Fields& fields) {
-  fields.Required("levelName", _levelName);
-  fields.Required("fillProgress", _fillProgress);
-  fields.Required("increaseLevel", _increaseLevel);
-  fields.Required("decreaseLevel", _decreaseLevel);
+  fields.Required("levelName", levelName);
+  fields.Required("fillProgress", fillProgress);
+  fields.Required("increaseLevel", increaseLevel);
+  fields.Required("decreaseLevel", decreaseLevel);
 }
 
 }  // namespace Mirel

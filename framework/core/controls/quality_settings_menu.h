@@ -28,10 +28,10 @@ class QualitySettingsMenu : public Component {
   void OnSwitchedOn() override;
   void OnSwitchedOff() override;
 
-  Handle<Label> _levelName;
-  Handle<UiRect> _fillProgress;
-  Handle<PointerClickHandler> _increaseLevel;
-  Handle<PointerClickHandler> _decreaseLevel;
+  Handle<Label> levelName;
+  Handle<UiRect> fillProgress;
+  Handle<PointerClickHandler> increaseLevel;
+  Handle<PointerClickHandler> decreaseLevel;
   int _targetLevel = 0;
 };
 

@@ -17,20 +17,20 @@ void QuitMenu::OnKey(Key key) {
 }
 
 void QuitMenu::ShowQuitDialogue() {
-  if (_panel) return _panel->HideMessage();
-  _panel = WarningPanel::Show(LocalizationManager::GetString(_localizationKey, _defaultMessage), false, true);
+  if (panel) return panel->HideMessage();
+  panel = WarningPanel::Show(LocalizationManager::GetString(localizationKey, defaultMessage), false, true);
   // The panel owns the listener, since it can outlive this menu's scene.
-  _panel->OnAccept({*_panel, &Application::Quit}, false).OnCancel({}, true).OnFadeClick({}, true);
+  panel->OnAccept({*panel, &Application::Quit}, false).OnCancel({}, true).OnFadeClick({}, true);
 }
 
 void QuitMenu::HideDialogue() {
-  if (_panel) _panel->HideMessage();
-  _panel = {};
+  if (panel) panel->HideMessage();
+  panel = {};
 }
 
 void QuitMenu::ListFields(Fields& fields) {
-  fields.Optional("localizationKey", _localizationKey);
-  fields.Optional("defaultMessage", _defaultMessage);
+  fields.Optional("localizationKey", localizationKey);
+  fields.Optional("defaultMessage", defaultMessage);
 }
 
 Action QuitMenu::Command(std::string_view name) {

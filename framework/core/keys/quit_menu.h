@@ -24,9 +24,9 @@ class QuitMenu : public Component {
   void OnSwitchedOff() override;
   void OnKey(Key key);
 
-  std::string _localizationKey = "quit_dialogue";
-  std::string _defaultMessage = "Do you want to quit ?";
-  Handle<WarningPanel> _panel;
+  std::string localizationKey = "quit_dialogue";
+  std::string defaultMessage = "Do you want to quit ?";
+  Handle<WarningPanel> panel;
 };
 
 }  // namespace Mirel

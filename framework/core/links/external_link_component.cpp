@@ -5,9 +5,9 @@
 namespace Mirel {
 
 void ExternalLinkComponent::ListFields(Fields& fields) {
-  fields.Optional("is_static", _isStatic);
-  fields.Optional("OnExternalLinkHide", _onExternalLinkHide);
-  fields.Optional("OnExternalLinkShow", _onExternalLinkShow);
+  fields.Optional("is_static", is_static);
+  fields.Optional("OnExternalLinkHide", OnExternalLinkHide);
+  fields.Optional("OnExternalLinkShow", OnExternalLinkShow);
 }
 
 Action ExternalLinkComponent::Command(std::string_view name) {

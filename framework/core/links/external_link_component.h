@@ -9,8 +9,8 @@ namespace Mirel {
 // `OnExternalLinkHide`. Commands: CreateLink, DestroyLink.
 class ExternalLinkComponent : public Component, public IExternalLink {
  public:
-  bool IsStatic() const override { return _isStatic; }
-  void Show(bool param) override { (param ? _onExternalLinkShow : _onExternalLinkHide).Raise(); }
+  bool IsStatic() const override { return is_static; }
+  void Show(bool param) override { (param ? OnExternalLinkShow : OnExternalLinkHide).Raise(); }
 
   void CreateLink() { ExternalLinksManager::AddLink(*this); }
   void DestroyLink() { ExternalLinksManager::DeleteLink(*this); }
@@ -22,9 +22,9 @@ class ExternalLinkComponent : public Component, public IExternalLink {
   void OnSwitchedOn() override { CreateLink(); }
   void OnSwitchedOff() override { DestroyLink(); }
 
-  bool _isStatic = false;
-  WiredEvent _onExternalLinkHide;
-  WiredEvent _onExternalLinkShow;
+  bool is_static = false;
+  WiredEvent OnExternalLinkHide;
+  WiredEvent OnExternalLinkShow;
 };
 
 }  // namespace Mirel

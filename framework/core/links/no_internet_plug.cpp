@@ -13,19 +13,19 @@ constexpr float kSecondsBetweenChecks = 1;
 }  // namespace
 
 void NoInternetPlug::OnSwitchedOn() {
-  if (_forAssetBundlesOnly && !MirelSettings::settings().asset_bundle_storage_enabled) return;
+  if (forAssetBundlesOnly && !MirelSettings::settings().asset_bundle_storage_enabled) return;
   Refresh();
-  _action =
+  action =
       DelayedCallHandler::InvokeRepeating({*this, &NoInternetPlug::Refresh}, kSecondsBetweenChecks, Clock::Game, false);
 }
 
 void NoInternetPlug::Refresh() {
-  if (_plug) _plug->SetOn(!Application::IsOnline());
+  if (plug) plug->SetOn(!Application::IsOnline());
 }
 
 void NoInternetPlug::ListFields(Fields& fields) {
-  fields.Optional("plug", _plug);
-  fields.Optional("forAssetBundlesOnly", _forAssetBundlesOnly);
+  fields.Optional("plug", plug);
+  fields.Optional("forAssetBundlesOnly", forAssetBundlesOnly);
 }
 
 Action NoInternetPlug::Command(std::string_view name) {

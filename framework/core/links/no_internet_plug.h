@@ -14,11 +14,11 @@ class NoInternetPlug : public Component {
 
  private:
   void OnSwitchedOn() override;
-  void OnSwitchedOff() override { _action.Stop(); }
+  void OnSwitchedOff() override { action.Stop(); }
 
-  Handle<Object> _plug;
-  bool _forAssetBundlesOnly = false;
-  RoutineHandle _action;
+  Handle<Object> plug;
+  bool forAssetBundlesOnly = false;
+  RoutineHandle action;
 };
 
 }  // namespace Mirel::Utility

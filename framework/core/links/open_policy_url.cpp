@@ -8,8 +8,8 @@ namespace Mirel {
 
 std::string OpenPolicyURL::GetURL() const {
   const MirelSettingsData& settings = MirelSettings::settings();
-  if (Application::RunsOn() == Platform::Ios) return _openTermsOfUse ? settings.ios_terms_url : settings.ios_policy_url;
-  return _openTermsOfUse ? settings.android_terms_url : settings.android_policy_url;
+  if (Application::RunsOn() == Platform::Ios) return openTermsOfUse ? settings.ios_terms_url : settings.ios_policy_url;
+  return openTermsOfUse ? settings.android_terms_url : settings.android_policy_url;
 }
 
 void OpenPolicyURL::OnStart() {
@@ -20,6 +20,6 @@ void OpenPolicyURL::Click() {
   if (const std::string address = GetURL(); !address.empty()) Application::OpenLink(address);
 }
 
-void OpenPolicyURL::ListFields(Fields& fields) { fields.Optional("openTermsOfUse", _openTermsOfUse); }
+void OpenPolicyURL::ListFields(Fields& fields) { fields.Optional("openTermsOfUse", openTermsOfUse); }
 
 }  // namespace Mirel

@@ -17,7 +17,7 @@ class OpenPolicyURL : public PointerClickBase {
  private:
   void OnStart() override;
 
-  bool _openTermsOfUse = false;
+  bool openTermsOfUse = false;
 };
 
 }  // namespace Mirel

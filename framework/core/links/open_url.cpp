@@ -6,14 +6,13 @@
 namespace Mirel {
 
 void OpenURL::Click() {
-  const std::string& address =
-      Application::RunsOn() == Platform::Ios && !_overrideForIOS.empty() ? _overrideForIOS : _url;
+  const std::string& address = Application::RunsOn() == Platform::Ios && !overrideForIOS.empty() ? overrideForIOS : URL;
   if (!address.empty()) Application::OpenLink(address);
 }
 
 void OpenURL::ListFields(Fields& fields) {
-  fields.Optional("URL", _url);
-  fields.Optional("overrideForIOS", _overrideForIOS);
+  fields.Optional("URL", URL);
+  fields.Optional("overrideForIOS", overrideForIOS);
 }
 
 }  // namespace Mirel

@@ -13,8 +13,8 @@ class OpenURL : public PointerClickBase {
   void ListFields(Fields& fields) override;
 
  private:
-  std::string _url;
-  std::string _overrideForIOS;
+  std::string URL;
+  std::string overrideForIOS;
 };
 
 }  // namespace Mirel

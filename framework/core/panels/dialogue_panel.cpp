@@ -8,52 +8,52 @@
 namespace Mirel {
 
 void DialoguePanel::OnCreate() {
-  _blockerHandler = PointerClickHandler::Of(*_blocker);
+  blocker_handler = PointerClickHandler::Of(*blocker);
   // A click on the panel itself must not reach the blocker behind it.
-  Pressable::Of(*_pannel);
+  Pressable::Of(*pannel);
 }
 
 void DialoguePanel::OnStart() { ShowPannel(false, false); }
 
 void DialoguePanel::OnSwitchedOn() {
-  if (_blockerHandler) _blockerHandler->click.Add(*this, &DialoguePanel::BlockerClick);
+  if (blocker_handler) blocker_handler->click.Add(*this, &DialoguePanel::BlockerClick);
 }
 
 void DialoguePanel::OnSwitchedOff() {
-  if (_blockerHandler) _blockerHandler->click.Remove(*this, &DialoguePanel::BlockerClick);
+  if (blocker_handler) blocker_handler->click.Remove(*this, &DialoguePanel::BlockerClick);
   DestroyLink();
 }
 
 void DialoguePanel::BlockerClick() {
-  if (_timeAllowBlocker < Frame::Now(Clock::Real)) OnBlockerClick();
+  if (timeAllowBlocker < Frame::Now(Clock::Real)) OnBlockerClick();
 }
 
 void DialoguePanel::OnBlockerClick() { ShowPannel(false, true); }
 
 void DialoguePanel::ShowPannel(bool param, bool use_tween) {
-  _pannelVisible = param;
-  _timeAllowBlocker = Frame::Now(Clock::Real) + _animDuration + Frame::Delta(Clock::Real);
-  _showRoutine.Stop();
+  pannelVisible = param;
+  timeAllowBlocker = Frame::Now(Clock::Real) + anim_duration + Frame::Delta(Clock::Real);
+  showRoutine.Stop();
   // An object that is off runs no routine.
   if (!use_tween || !Self().IsActive()) {
     NoTweenAction(param);
   } else if (param) {
     ActivateView();
     // The view stack may have closed it again at once.
-    if (_pannelVisible) TweenAnimation(true, {});
+    if (pannelVisible) TweenAnimation(true, {});
   } else {
     TweenAnimation(false, [this] { DeactivateView(); });
   }
 }
 
 void DialoguePanel::TweenAnimation(bool show, Action complete) {
-  DoSmoothInstruction scaling(_pannel->Scale(), Vec2(show ? 1 : 0), _animDuration,
-                              [this](Vec2 scale) { _pannel->SetScale(scale); });
-  _showRoutine = Run(scaling.SetUnscaleTime(true).OnComplete(std::move(complete)).Play());
+  DoSmoothInstruction scaling(pannel->Scale(), Vec2(show ? 1 : 0), anim_duration,
+                              [this](Vec2 scale) { pannel->SetScale(scale); });
+  showRoutine = Run(scaling.SetUnscaleTime(true).OnComplete(std::move(complete)).Play());
 }
 
 void DialoguePanel::NoTweenAction(bool show) {
-  _pannel->SetScale(show ? 1.f : 0.f);
+  pannel->SetScale(show ? 1.f : 0.f);
   show ? ActivateView() : DeactivateView();
 }
 
@@ -69,21 +69,21 @@ void DialoguePanel::DeactivateView() {
 }
 
 void DialoguePanel::ActivatePanelObjects(bool param) {
-  _pannel->SetOn(param);
-  _blocker->SetOn(param);
+  pannel->SetOn(param);
+  blocker->SetOn(param);
   OnVisibleChanged.Raise(param);
 }
 
 void DialoguePanel::CreateLink() {
-  if (_containsExternalLinks) OrderedViewsManager::AddView(*this, _orderOfView);
+  if (contains_external_links) OrderedViewsManager::AddView(*this, order_of_view);
 }
 
 void DialoguePanel::DestroyLink() {
-  if (_containsExternalLinks) OrderedViewsManager::RemoveView(*this);
+  if (contains_external_links) OrderedViewsManager::RemoveView(*this);
 }
 
 void DialoguePanel::OnVisibilityChanged(bool visible) {
-  if (!_disableOnOverlapView) {
+  if (!disable_on_overlap_view) {
     ActivatePanelObjects(visible);
   } else if (!visible) {
     ShowPannel(false, true);
@@ -91,12 +91,12 @@ void DialoguePanel::OnVisibilityChanged(bool visible) {
 }
 
 void DialoguePanel::ListFields(Fields& fields) {
-  fields.Required("pannel", _pannel);
-  fields.Required("blocker", _blocker);
-  fields.Optional("anim_duration", _animDuration);
-  fields.Optional("contains_external_links", _containsExternalLinks);
-  fields.Optional("disable_on_overlap_view", _disableOnOverlapView);
-  fields.Optional("order_of_view", _orderOfView);
+  fields.Required("pannel", pannel);
+  fields.Required("blocker", blocker);
+  fields.Optional("anim_duration", anim_duration);
+  fields.Optional("contains_external_links", contains_external_links);
+  fields.Optional("disable_on_overlap_view", disable_on_overlap_view);
+  fields.Optional("order_of_view", order_of_view);
 }
 
 Action DialoguePanel::Command(std::string_view name) {

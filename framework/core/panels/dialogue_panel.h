@@ -18,8 +18,8 @@ class DialoguePanel : public Component, public IOrderedView {
   Event<bool> OnVisibleChanged;
 
   // What was last asked for; the animation may still be running.
-  bool isVisible() const { return _pannelVisible; }
-  void TogglePannel() { ShowPannel(!_pannelVisible, true); }
+  bool isVisible() const { return pannelVisible; }
+  void TogglePannel() { ShowPannel(!pannelVisible, true); }
   void OpenSettingsPannel() { TogglePannel(); }
 
   // A panel with external links enters and leaves the ordered view stack.
@@ -47,17 +47,17 @@ class DialoguePanel : public Component, public IOrderedView {
   void BlockerClick();
   void ActivateView();
 
-  Handle<Object> _pannel;
-  Handle<Object> _blocker;
-  float _animDuration = 0.2f;
-  bool _containsExternalLinks = false;
-  bool _disableOnOverlapView = true;
-  int _orderOfView = 0;
+  Handle<Object> pannel;
+  Handle<Object> blocker;
+  float anim_duration = 0.2f;
+  bool contains_external_links = false;
+  bool disable_on_overlap_view = true;
+  int order_of_view = 0;
 
-  bool _pannelVisible = false;
-  Handle<PointerClickHandler> _blockerHandler;
-  float _timeAllowBlocker = 0;
-  RoutineHandle _showRoutine;
+  bool pannelVisible = false;
+  Handle<PointerClickHandler> blocker_handler;
+  float timeAllowBlocker = 0;
+  RoutineHandle showRoutine;
 };
 
 }  // namespace Mirel

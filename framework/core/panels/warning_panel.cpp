@@ -30,7 +30,7 @@ WarningPanel& WarningPanel::Show(bool layer_above_fade, bool isOrderedView) {
   if (!CheckUIAgent(prefab_path, !layer_above_fade)) return CheckAgent();
   WarningPanel& shown = *agent();
   if (isOrderedView && !layer_above_fade) OrderedViewsManager::AddView(shown);
-  if (shown._animator) shown._animator->SetTrigger("Show");
+  if (shown.animator) shown.animator->SetTrigger("Show");
   return shown;
 }
 
@@ -56,10 +56,10 @@ void WarningPanel::OnAcceptUpdate() {
 
 void WarningPanel::OnCreate() {
   AgentObject::OnCreate();
-  if (!_panel) return;
-  Pressable::Of(Self()).Clicked.Add(*this, [this] { _clickOnFade.Raise(); });
+  if (!panel) return;
+  Pressable::Of(Self()).Clicked.Add(*this, [this] { click_on_fade.Raise(); });
   // A click on the box is none on its surroundings.
-  Pressable::Of(*_panel);
+  Pressable::Of(*panel);
 }
 
 WarningPanel& WarningPanel::ShowText(Handle<Label> label, std::string text) {
@@ -69,39 +69,39 @@ WarningPanel& WarningPanel::ShowText(Handle<Label> label, std::string text) {
   return *this;
 }
 
-WarningPanel& WarningPanel::SetTitle(std::string message) { return ShowText(_tigleText, std::move(message)); }
+WarningPanel& WarningPanel::SetTitle(std::string message) { return ShowText(tigle_text, std::move(message)); }
 
-WarningPanel& WarningPanel::SetMessage(std::string message) { return ShowText(_warningText, std::move(message)); }
+WarningPanel& WarningPanel::SetMessage(std::string message) { return ShowText(warning_text, std::move(message)); }
 
 WarningPanel& WarningPanel::SetToggle(std::string toggle_message, Callback<bool> on_toggle, bool def_value) {
-  if (!_toggle) return *this;
-  _toggle->Self().SetOn(!toggle_message.empty());
+  if (!toggle) return *this;
+  toggle->Self().SetOn(!toggle_message.empty());
   if (toggle_message.empty()) return *this;
-  _toggle->Changed.Clear();
-  _toggle->SetOn(def_value);
-  _toggle->Changed.Add(std::move(on_toggle));
-  return ShowText(_toggleText, std::move(toggle_message));
+  toggle->Changed.Clear();
+  toggle->SetOn(def_value);
+  toggle->Changed.Add(std::move(on_toggle));
+  return ShowText(toggle_text, std::move(toggle_message));
 }
 
 std::optional<bool> WarningPanel::TryGetToggleValue() const {
-  return _toggle ? std::optional(_toggle->IsOn()) : std::nullopt;
+  return toggle ? std::optional(toggle->IsOn()) : std::nullopt;
 }
 
 WarningPanel& WarningPanel::SetImage(PictureRef sprite, bool isBlinking) {
-  if (!_image) return *this;
-  _image->Self().SetOn(true);
-  _image->Show(std::move(sprite));
-  Event<>& click = PointerClickHandler::Of(*_image).click;
+  if (!image) return *this;
+  image->Self().SetOn(true);
+  image->Show(std::move(sprite));
+  Event<>& click = PointerClickHandler::Of(*image).click;
   if (const Callback<> accept(*this, &WarningPanel::ClickAccept); !click.Contains(accept)) click.Add(accept);
   return isBlinking ? SetEndlessImageBlinking() : *this;
 }
 
-void WarningPanel::ClickAccept() { _acceptButton->Click(); }
+void WarningPanel::ClickAccept() { accept_button->Click(); }
 
 WarningPanel& WarningPanel::SetEndlessImageBlinking() {
-  if (!_image || !Self().IsActive()) return *this;
-  DoSmoothInstruction blink(_image->Alpha(), _image->Alpha() == 1 ? kBlinkAlpha : 1, kBlinkSeconds,
-                            [this](float alpha) { _image->SetAlpha(alpha); });
+  if (!image || !Self().IsActive()) return *this;
+  DoSmoothInstruction blink(image->Alpha(), image->Alpha() == 1 ? kBlinkAlpha : 1, kBlinkSeconds,
+                            [this](float alpha) { image->SetAlpha(alpha); });
   Run(blink.SetUnscaleTime(true).SetLoop(kForever, true).Play());
   return *this;
 }
@@ -121,23 +121,23 @@ WarningPanel& WarningPanel::ShowButton(Handle<Button> button, Callback<> listene
 }
 
 WarningPanel& WarningPanel::OnAccept(Callback<> on_accept, bool close_on_accept) {
-  return ShowButton(_acceptButton, std::move(on_accept), close_on_accept);
+  return ShowButton(accept_button, std::move(on_accept), close_on_accept);
 }
 
 WarningPanel& WarningPanel::OnCancel(Callback<> on_cancel, bool cloase_on_cancel) {
-  return ShowButton(_cancelButton, std::move(on_cancel), cloase_on_cancel);
+  return ShowButton(cancel_button, std::move(on_cancel), cloase_on_cancel);
 }
 
 WarningPanel& WarningPanel::OnFadeClick(Callback<> on_fade_click, bool close_on_click) {
-  _clickOnFade.Add(std::move(on_fade_click));
-  CloseOn(_clickOnFade, close_on_click);
+  click_on_fade.Add(std::move(on_fade_click));
+  CloseOn(click_on_fade, close_on_click);
   return *this;
 }
 
 WarningPanel& WarningPanel::SetEndlessProgress(bool with_rotation) {
-  if (!_processIndicator || std::exchange(_endlessProcessEnabled, true)) return *this;
-  _processIndicator->Self().SetOn(true);
-  if (with_rotation) _processIndicator->Self().Add<EndlessRotation>();
+  if (!process_indicator || std::exchange(endless_process_enabled, true)) return *this;
+  process_indicator->Self().SetOn(true);
+  if (with_rotation) process_indicator->Self().Add<EndlessRotation>();
   if (Self().IsActive()) Run(EndlessIndicatorAction());
   return *this;
 }
@@ -146,16 +146,16 @@ WarningPanel& WarningPanel::SetEndlessProgress(bool with_rotation) {
 Routine WarningPanel::EndlessIndicatorAction() {
   while (true) {
     const float phase = std::fmod(Frame::Now(Clock::Real), 2.f);
-    _processIndicator->SetAmount(1 - std::abs(1 - phase));
-    _processIndicator->Self().SetScale({phase < 1 ? 1 : -1, 1});
+    process_indicator->SetAmount(1 - std::abs(1 - phase));
+    process_indicator->Self().SetScale({phase < 1 ? 1 : -1, 1});
     co_await Wait::NextFrame();
   }
 }
 
 void WarningPanel::StopEndlessProgress() {
-  if (!std::exchange(_endlessProcessEnabled, false)) return;
+  if (!std::exchange(endless_process_enabled, false)) return;
   StopRoutines();
-  Object& indicator = *_processIndicator;
+  Object& indicator = *process_indicator;
   if (const Handle<EndlessRotation> rotation = indicator.Find<EndlessRotation>()) {
     rotation->SetEnabled(false);
     rotation->Destroy();
@@ -167,33 +167,33 @@ void WarningPanel::StopEndlessProgress() {
 void WarningPanel::SetProgress(float percent) {
   Utils::Attempt("Warning Panel progress", [&] {
     StopEndlessProgress();
-    _processIndicator->Self().SetOn(true);
-    _processIndicator->SetAmount(percent);
+    process_indicator->Self().SetOn(true);
+    process_indicator->SetAmount(percent);
   });
 }
 
 void WarningPanel::HideProgressIndicator() {
-  if (!_processIndicator) return;
+  if (!process_indicator) return;
   StopEndlessProgress();
-  _processIndicator->Self().SetOn(false);
+  process_indicator->Self().SetOn(false);
 }
 
 WarningPanel& WarningPanel::HideMessage(float delay) {
-  _closeDelay = delay;
+  close_delay = delay;
   return *this;
 }
 
 void WarningPanel::OnUpdate() {
-  if (_closeDelay <= kTimerOff) return;
-  if (_closeDelay < 0) HideMessage();
-  _closeDelay -= Frame::Delta(Clock::Real);
+  if (close_delay <= kTimerOff) return;
+  if (close_delay < 0) HideMessage();
+  close_delay -= Frame::Delta(Clock::Real);
 }
 
 void WarningPanel::HideMessage() {
-  if (std::exchange(_disposed, true)) return;
+  if (std::exchange(disposed, true)) return;
   if (IsAgent()) SetAgent({});
-  if (!_panel) return Destroy();
-  if (_animator) _animator->SetTrigger("Hide");
+  if (!panel) return Destroy();
+  if (animator) animator->SetTrigger("Hide");
   DelayedCallHandler::Invoke({*this, &WarningPanel::Remove}, kClosingSeconds, Clock::Real, true);
 }
 
@@ -204,25 +204,25 @@ void WarningPanel::Remove() {
 
 void WarningPanel::OnVisibilityChanged(bool visible) {
   if (!visible) return Self().SetOn(false);
-  if (_disposed) return;
+  if (disposed) return;
   SetAgent(*this);
   if (Self().IsOn()) return;
   Self().SetOn(true);
-  if (_animator) _animator->SetTrigger("Show");
-  if (_endlessProcessEnabled) Run(EndlessIndicatorAction());
+  if (animator) animator->SetTrigger("Show");
+  if (endless_process_enabled) Run(EndlessIndicatorAction());
 }
 
 void WarningPanel::ListFields(Fields& fields) {
-  fields.Optional("animator", _animator);
-  fields.Required("panel", _panel);
-  fields.Required("tigle_text", _tigleText);
-  fields.Required("warning_text", _warningText);
-  fields.Required("toggle", _toggle);
-  fields.Required("toggle_text", _toggleText);
-  fields.Required("image", _image);
-  fields.Optional("process_indicator", _processIndicator);
-  fields.Required("accept_button", _acceptButton);
-  fields.Required("cancel_button", _cancelButton);
+  fields.Optional("animator", animator);
+  fields.Required("panel", panel);
+  fields.Required("tigle_text", tigle_text);
+  fields.Required("warning_text", warning_text);
+  fields.Required("toggle", toggle);
+  fields.Required("toggle_text", toggle_text);
+  fields.Required("image", image);
+  fields.Optional("process_indicator", process_indicator);
+  fields.Required("accept_button", accept_button);
+  fields.Required("cancel_button", cancel_button);
 }
 
 }  // namespace Mirel

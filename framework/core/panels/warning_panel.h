@@ -71,21 +71,21 @@ class WarningPanel : public AgentObject<WarningPanel>, public IOrderedView {
   void StopEndlessProgress();
   void Remove();
 
-  Handle<Animator> _animator;
-  Handle<Object> _panel;
-  Handle<Label> _tigleText;
-  Handle<Label> _warningText;
-  Handle<Toggle> _toggle;
-  Handle<Label> _toggleText;
-  Handle<Image> _image;
-  Handle<Image> _processIndicator;
-  Handle<Button> _acceptButton;
-  Handle<Button> _cancelButton;
+  Handle<Animator> animator;
+  Handle<Object> panel;
+  Handle<Label> tigle_text;
+  Handle<Label> warning_text;
+  Handle<Toggle> toggle;
+  Handle<Label> toggle_text;
+  Handle<Image> image;
+  Handle<Image> process_indicator;
+  Handle<Button> accept_button;
+  Handle<Button> cancel_button;
 
-  Event<> _clickOnFade;
-  bool _endlessProcessEnabled = false;
-  float _closeDelay = kTimerOff;
-  bool _disposed = false;
+  Event<> click_on_fade;
+  bool endless_process_enabled = false;
+  float close_delay = kTimerOff;
+  bool disposed = false;
 };
 
 }  // namespace Mirel

@@ -11,13 +11,13 @@ class PauseButton : public ButtonClickHandler {
  public:
   void ListFields(Fields& fields) override {
     ButtonClickHandler::ListFields(fields);
-    fields.Optional("pause", _pause);
+    fields.Optional("pause", pause);
   }
 
  private:
-  void OnButtonClick() override { PauseManager::SetPause(_pause); }
+  void OnButtonClick() override { PauseManager::SetPause(pause); }
 
-  bool _pause = false;
+  bool pause = false;
 };
 
 class PauseToggleButton : public ButtonClickHandler {

@@ -14,12 +14,12 @@ void PausePanel::OnSwitchedOn() {
   DialoguePanel::OnSwitchedOn();
   OnPause(PauseManager::IsPaused());
   PauseManager::OnPause().Add(*this, &PausePanel::OnPause);
-  if (_showOnEsc) KeyListener::AddKey(Key::Escape, {*this, &PausePanel::KeyListener_OnKeyPressed});
+  if (show_on_esc) KeyListener::AddKey(Key::Escape, {*this, &PausePanel::KeyListener_OnKeyPressed});
 }
 
 void PausePanel::OnStart() {
   DialoguePanel::OnStart();
-  _sleeplessScene = SceneLoader::FindOffer<SceneManagement::SleeplessSceneBaseOffer>();
+  sleeplessScene = SceneLoader::FindOffer<SceneManagement::SleeplessSceneBaseOffer>();
 }
 
 void PausePanel::OnSwitchedOff() {
@@ -41,18 +41,18 @@ void PausePanel::OnBlockerClick() { PauseManager::SetPause(false); }
 
 void PausePanel::ShowPannel(bool param, bool use_tween) {
   DialoguePanel::ShowPannel(param, use_tween);
-  if (!_sleeplessScene) return;
-  Application::KeepScreenAwake(!param && _sleeplessScene->IsNotSleep(SceneLoader::GetCurrentSceneName()));
+  if (!sleeplessScene) return;
+  Application::KeepScreenAwake(!param && sleeplessScene->IsNotSleep(SceneLoader::GetCurrentSceneName()));
 }
 
 void PausePanel::OnAppPause(bool paused) {
-  if (paused && !_ignoreApplicationPause) PauseManager::SetPause(true);
+  if (paused && !ignore_application_pause) PauseManager::SetPause(true);
 }
 
 void PausePanel::ListFields(Fields& fields) {
   DialoguePanel::ListFields(fields);
-  fields.Optional("show_on_esc", _showOnEsc);
-  fields.Optional("ignore_application_pause", _ignoreApplicationPause);
+  fields.Optional("show_on_esc", show_on_esc);
+  fields.Optional("ignore_application_pause", ignore_application_pause);
 }
 
 }  // namespace Mirel

@@ -15,7 +15,7 @@ class SleeplessSceneBaseOffer;
 // (true); `ignore_application_pause`, else the game stays paused after the background (true); those of DialoguePanel.
 class PausePanel : public DialoguePanel {
  public:
-  void IgnoreApplicationPause(bool param) { _ignoreApplicationPause = param; }
+  void IgnoreApplicationPause(bool param) { ignore_application_pause = param; }
 
   void OnAppPause(bool paused) override;
   void ListFields(Fields& fields) override;
@@ -30,9 +30,9 @@ class PausePanel : public DialoguePanel {
   void OnPause(bool pause);
   void KeyListener_OnKeyPressed(Key key);
 
-  bool _showOnEsc = true;
-  bool _ignoreApplicationPause = true;
-  std::shared_ptr<SceneManagement::SleeplessSceneBaseOffer> _sleeplessScene;
+  bool show_on_esc = true;
+  bool ignore_application_pause = true;
+  std::shared_ptr<SceneManagement::SleeplessSceneBaseOffer> sleeplessScene;
 };
 
 }  // namespace Mirel
