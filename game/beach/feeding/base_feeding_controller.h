@@ -1,7 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/content/fields.h"
@@ -13,6 +17,9 @@
 #include "game/core/hud/star_rules.h"
 #include "game/core/level/base_scene_controller.h"
 
+// What the pointer is for.
+enum class FeedingState { STATE_GIVE_ORDER };
+
 // A minute of serving seated customers from a tray. Older children fill the tray with anything and drag it; younger
 // ones can only take what is ordered, and the tray goes by itself. Each member of T is also the name of the object that
 // is tapped to take that food, and of its icon in the customers' clouds.
@@ -23,6 +30,10 @@ class BaseFeedingController : public BaseSceneController {
  public:
   bool TimeIsOver() const { return _hud->IsTimeOver(); }
   TraySupply<T>& Trays() { return *_trays; }
+  // Those who are walking, seated or leaving.
+  int GetCharactersChairCount() const {
+    return static_cast<int>(std::ranges::count_if(_customers, std::not_fn(&Customer<T>::IsReady)));
+  }
 
   // A meal that ends after the countdown still counts for the stars, but brings no coins.
   void TakePayment(int foodsMatched, int foodsOrdered) {
@@ -58,7 +69,7 @@ class BaseFeedingController : public BaseSceneController {
     _hud = GameHud::Open(*this, {});
     _hud->TimeIsOver.Add(*this, &BaseFeedingController::OnTimeIsOverHandler);
     _hud->StartTimer(kGameSeconds);
-    _trays.emplace(*_trayPrefab, _outTrayPos->Position(), _resetTrayPos->Position());
+    _trays = std::make_unique<TraySupply<T>>(*_trayPrefab, _outTrayPos->Position(), _resetTrayPos->Position());
     LoadInfo();
   }
 
@@ -80,30 +91,32 @@ class BaseFeedingController : public BaseSceneController {
 
   void SUpdate() override {
     if (AgeController::IsAge(Age::AGE_TWO_PLUS)) SendTrayByItself();
-    if (!TimeIsOver()) {
-      StartCustomerIfDue();
-    } else if (!_hud->IsFinished() && MoneyController::Instance().CoinsOnTable().empty()) {
-      OnAllMoneyTaken();
-    }
+    if (TimeIsOver() && !_hud->IsFinished() && MoneyController::Instance().CoinsOnTable().empty()) OnAllMoneyTaken();
+    if (IsCustomerDue() && IsChairAvailable() && IsCustomerAvailable()) StartCustomer();
+    for (const auto& customer : _customers) customer->Update();
     FUpdate();
-    if (mouseDown && !TimeIsOver()) Press();
-    if (draggableObject && mouseDrag) DragTray();
-    if (draggableObject && mouseUp) ReleaseTray();
+    if (_sceneState == FeedingState::STATE_GIVE_ORDER) TakeInput();
     CurrentTray().UpdateScale();
   }
 
   // Only taking a food brings on a further customer, so a slow child is never crowded.
-  void StartCustomerIfDue() {
-    const auto ready = std::ranges::count_if(_customers, &Customer<T>::IsReady);
-    if (ready == 0 || (ready < std::ssize(_customers) && !_isFirstItemTakenInTray)) return;
+  bool IsCustomerDue() const { return !TimeIsOver() && (GetCharactersChairCount() == 0 || _isFirstItemTakenInTray); }
+  bool IsChairAvailable() const { return std::ranges::any_of(_customerFinalPoints, Seat::IsFree); }
+  bool IsCustomerAvailable() const { return std::ranges::any_of(_customers, &Customer<T>::IsReady); }
+
+  void StartCustomer() {
     std::vector<Handle<Object>> freeChairs;
     std::ranges::copy_if(_customerFinalPoints, std::back_inserter(freeChairs), Seat::IsFree);
-    if (freeChairs.empty()) return;
-
     int number = _randomCustomerNumber.Get();
     while (!_customers[number]->IsReady()) number = _randomCustomerNumber.Get();
     _customers[number]->StartCustomer(Seat(*Random::Pick(freeChairs), _customerStartPoints), kWalkingSpeed);
     _isFirstItemTakenInTray = false;
+  }
+
+  void TakeInput() {
+    if (mouseDown && !TimeIsOver()) Press();
+    if (draggableObject && mouseDrag) DragTray();
+    if (draggableObject && mouseUp) ReleaseTray();
   }
 
   void Press() {
@@ -185,8 +198,10 @@ class BaseFeedingController : public BaseSceneController {
 
   void OnAllMoneyTaken() {
     GameHud::DisableTouches();
-    _hud->Finish(StarRules::ForServes(_serveQuality, kMaxCustomersToServe));
+    _hud->Finish(CalculateStars());
   }
+
+  int CalculateStars() const { return StarRules::ForServes(_serveQuality, kMaxCustomersToServe); }
 
   Handle<Object> _points;
   Handle<Object> _customersHolder;
@@ -196,7 +211,8 @@ class BaseFeedingController : public BaseSceneController {
   Handle<Object> _tablePosition;
 
   Handle<GameHud> _hud;
-  std::optional<TraySupply<T>> _trays;
+  FeedingState _sceneState = FeedingState::STATE_GIVE_ORDER;
+  std::unique_ptr<TraySupply<T>> _trays;
   std::vector<std::unique_ptr<Customer<T>>> _customers;
   Extensions::RandomList<int> _randomCustomerNumber;
   std::vector<Handle<Object>> _customerStartPoints;

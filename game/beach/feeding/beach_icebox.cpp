@@ -23,15 +23,22 @@ void BeachIcebox::OnCreate() {
   right.startPoint = left.endPoint = right.doorTransform->Position();
 }
 
-void BeachIcebox::TapDoor(const Collider& collider) {
-  const auto tapped = std::ranges::find(_doors, Handle<Object>(collider.Self()), &Door::doorTransform);
-  if (IsDoorPlayingAnim() || tapped == _doors.end()) return;
-  const auto open = std::ranges::find_if(_doors, &Door::isOpen);
-  Slide(open != _doors.end() ? *open : *tapped);
+bool BeachIcebox::IsDoorPlayingAnim() const { return std::ranges::any_of(_doors, &Door::IsPlayingAnim); }
+
+bool BeachIcebox::IsDoorCollider(const Collider& collider) const {
+  return std::ranges::count(_doors, Handle<Object>(collider.Self()), &Door::doorTransform) > 0;
 }
 
-void BeachIcebox::Slide(Door& door) {
+void BeachIcebox::TapDoor(const Collider& collider) {
+  if (IsDoorPlayingAnim() || !IsDoorCollider(collider)) return;
   AudioPlayer::Instance().Play("dver xolodilnika");
-  door.isOpen = !door.isOpen;
-  _moving = MoveTo(*door.doorTransform, door.isOpen ? door.endPoint : door.startPoint, kOpenTime);
+  if (const auto open = std::ranges::find_if(_doors, &Door::isOpen); open != _doors.end()) {
+    open->Close();
+  } else {
+    std::ranges::find(_doors, Handle<Object>(collider.Self()), &Door::doorTransform)->Open();
+  }
+}
+
+void BeachIcebox::Door::Slide(Vec2 point, bool opens) {
+  _moving = MoveTo(*doorTransform, point, kOpenTime).Ease(Ease::OutQuad).OnComplete([this, opens] { isOpen = opens; });
 }

@@ -13,8 +13,16 @@
 template <NamedEnum T>
 class BaseFeedingController;
 
-// NONE is walking, eating or leaving.
-enum class CustomerState { STATE_CUSTOMER_IS_READY_TO_START, STATE_WAITING_ORDER, NONE };
+enum class CustomerState {
+  STATE_CUSTOMER_IS_READY_TO_START,
+  STATE_MOVING_TO_FINAL_POINT,
+  STATE_WAITING_ORDER,
+  STATE_CUSTOMER_DONT_RECEIVE_ORDER,
+  STATE_CUSTOMER_RECEIVED_ORDER,
+  STATE_RESET_CUSTOMER,
+  // Busy walking, eating or leaving.
+  NONE
+};
 
 // Walks to a chair, orders, eats whatever it is brought, pays for what it had ordered, and walks back.
 // Its object has scale 1 and faces right; it carries a collider, and has the children "character" and an OrderCloud.
@@ -32,8 +40,9 @@ class Customer : public Owner {
   }
 
   Object& Self() const { return *_customer; }
-  bool IsReady() const { return _state == CustomerState::STATE_CUSTOMER_IS_READY_TO_START; }
-  bool IsWaiting() const { return _state == CustomerState::STATE_WAITING_ORDER; }
+  CustomerState GetState() const { return _state; }
+  bool IsReady() const { return GetState() == CustomerState::STATE_CUSTOMER_IS_READY_TO_START; }
+  bool IsWaiting() const { return GetState() == CustomerState::STATE_WAITING_ORDER; }
   // It is waiting, and no tray is on its way to it.
   bool CanBeServed() const { return IsWaiting() && _waitingForFood.IsPlaying(); }
   bool HasOrdered(T type) const { return std::ranges::count(_orderedFood, type) > 0; }
@@ -41,12 +50,14 @@ class Customer : public Owner {
   void StartCustomer(const Seat& seat, float speed) {
     _seat = seat;
     _walkSeconds = MathExtensions::GetTimeBySpeed(seat.StartPoint(), seat.FinalPoint(), speed);
-    _state = CustomerState::NONE;
-    RaiseOrder(kOrderWalkingIn);
-    if (seat.StartPoint().x > seat.FinalPoint().x) TurnRound();
-    _animator->PlayState("walk");
-    Self().SetPosition(seat.StartPoint());
-    MoveTo(Self(), seat.FinalPoint(), _walkSeconds).Ease(Ease::Linear).OnComplete([this] { SitDown(); });
+    _state = CustomerState::STATE_MOVING_TO_FINAL_POINT;
+  }
+
+  // Every frame.
+  void Update() {
+    if (_state == CustomerState::STATE_MOVING_TO_FINAL_POINT) MoveCustomerToFinalPoint();
+    if (_state == CustomerState::STATE_CUSTOMER_DONT_RECEIVE_ORDER) GiveUp();
+    if (_state == CustomerState::STATE_RESET_CUSTOMER) Reset();
   }
 
   void KillWaitingTween() { _waitingForFood.Kill(); }
@@ -57,7 +68,7 @@ class Customer : public Owner {
     Extensions::ChangeOrder(tray.Self(), kTrayOrderShift);
     tray.SlideTo(_seat.TrayPoint(), kTraySeconds);
     tray.ScaleTo(tray.Self(), kTrayScaleOnTable, kTraySeconds);
-    Run(Dine(&tray));
+    Run(CheckAndTakeFood(&tray));
   }
 
  private:
@@ -76,6 +87,15 @@ class Customer : public Owner {
   static constexpr float kTraySeconds = 0.5f;
   static constexpr float kFoodFadeSeconds = 0.5f;
 
+  void MoveCustomerToFinalPoint() {
+    _state = CustomerState::NONE;
+    RaiseOrder(kOrderWalkingIn);
+    if (_seat.StartPoint().x > _seat.FinalPoint().x) TurnRound();
+    _animator->PlayState("walk");
+    Self().SetPosition(_seat.StartPoint());
+    MoveTo(Self(), _seat.FinalPoint(), _walkSeconds).Ease(Ease::Linear).OnComplete([this] { SitDown(); });
+  }
+
   void SitDown() {
     _state = CustomerState::STATE_WAITING_ORDER;
     _collider->SetEnabled(true);
@@ -83,7 +103,8 @@ class Customer : public Owner {
     if (_seat.FacesStartPoint()) TurnRound();
     Hop(kHopUp).OnComplete([this] { _animator->SetTrigger("idle_sit"); });
     ChoiceFood();
-    _waitingForFood = After(kPatienceSeconds, Clock::Real, [this] { GiveUp(); });
+    _waitingForFood =
+        After(kPatienceSeconds, Clock::Real, [this] { _state = CustomerState::STATE_CUSTOMER_DONT_RECEIVE_ORDER; });
   }
 
   void ChoiceFood() {
@@ -108,7 +129,7 @@ class Customer : public Owner {
     MoveCustomerToExit();
   }
 
-  Routine Dine(Tray<T>* tray) {
+  Routine CheckAndTakeFood(Tray<T>* tray) {
     std::vector<Food<T>> foodReceived;
     while (!tray->IsEmpty()) {
       const float seconds = Eat(foodReceived.emplace_back(tray->GetFood(*_hand)));
@@ -148,11 +169,12 @@ class Customer : public Owner {
       StartSequence()
           .Then(Hop(-kHopDown))
           .Then(MoveTo(Self(), _seat.StartPoint(), _walkSeconds).Ease(Ease::Linear))
-          .OnComplete([this] { Reset(); });
+          .OnComplete([this] { _state = CustomerState::STATE_RESET_CUSTOMER; });
     });
   }
 
   void Reset() {
+    _state = CustomerState::NONE;
     RaiseOrder(0);
     Self().SetScale(1);
     _orderedFood.clear();

@@ -2,19 +2,14 @@
 
 #include "engine/content/fields.h"
 #include "engine/draw/sprite.h"
+#include "game/core/customers/thought_cloud.h"
 
 namespace {
 
-constexpr float kShrunkenScale = 1.f / 3;
-constexpr float kSwellSeconds = 0.25f;
-
-struct PuffExit {
-  float fadeSeconds;
-  float shrinkSeconds;
-};
-// The main puff first.
-constexpr PuffExit kPuffExits[] = {{0.35f, 0.3f}, {0.18f, 0.18f}, {0.1f, 0.1f}};
-constexpr int kPuffCount = std::size(kPuffExits);
+constexpr float kPuffSeconds = 0.25f;
+constexpr float kIconAppearSeconds = 1;
+constexpr float kIconLingerSeconds = 1;
+constexpr float kIconFadeSeconds = 0.25f;
 
 }  // namespace
 
@@ -32,30 +27,18 @@ std::vector<std::string> OrderCloud::Menu() const {
 
 void OrderCloud::Show(const std::vector<std::string>& order) {
   Clear();
-  ShowCloud();
+  _cloud->Show(kPuffSeconds);
   ShowFood(order);
 }
 
 void OrderCloud::Hide() {
-  After(1, Clock::Real, [this] { HideFood(); });
-  After(1.2f, Clock::Real, [this] { HideCloud(); });
+  After(kIconLingerSeconds, Clock::Real, [this] { HideFood(); });
+  _cloud->Hide(Clock::Real);
 }
 
 void OrderCloud::Clear() {
   KillTweens();
-  _cloud->SetOn(false);
   for (const Handle<Object>& icon : _food->Children()) icon->SetOn(false);
-}
-
-void OrderCloud::ShowCloud() {
-  _cloud->SetOn(true);
-  Sequence swelling = StartSequence();
-  for (int index = kPuffCount - 1; index >= 0; --index) {
-    Sprite& puff = _cloud->Child(index).Get<Sprite>();
-    puff.SetAlpha(0);
-    puff.Self().SetScale(kShrunkenScale);
-    swelling.Then(FadeTo(puff, 1, kSwellSeconds)).With(ScaleTo(puff, 1, kSwellSeconds));
-  }
 }
 
 void OrderCloud::ShowFood(const std::vector<std::string>& order) {
@@ -65,20 +48,11 @@ void OrderCloud::ShowFood(const std::vector<std::string>& order) {
     icon.Self().SetLocalX(x);
     icon.Self().SetOn(true);
     icon.SetAlpha(0);
-    FadeTo(icon, 1, 1).Ease(Ease::InQuint);
+    FadeTo(icon, 1, kIconAppearSeconds).Ease(Ease::InQuint);
     x += _spacing;
   }
 }
 
-void OrderCloud::HideCloud() {
-  Sequence shrinking = StartSequence();
-  for (int index = 0; index < kPuffCount; ++index) {
-    Sprite& puff = _cloud->Child(index).Get<Sprite>();
-    shrinking.Then(FadeTo(puff, 0, kPuffExits[index].fadeSeconds))
-        .With(ScaleTo(puff, kShrunkenScale, kPuffExits[index].shrinkSeconds));
-  }
-}
-
 void OrderCloud::HideFood() {
-  for (const Handle<Sprite>& icon : _food->AllInTree<Sprite>()) FadeTo(*icon, 0, 0.25f);
+  for (const Handle<Sprite>& icon : _food->AllInTree<Sprite>()) FadeTo(*icon, 0, kIconFadeSeconds);
 }

@@ -5,8 +5,10 @@
 
 #include "engine/scene/object.h"
 
+class ThoughtCloud;
+
 // The thought cloud that shows a seated customer's order.
-// Fields: `cloud`, whose children are the main, middle and small puffs; `food`, whose children are the icons, each
+// Fields: `cloud`, a ThoughtCloud; `food`, whose children are the icons, each
 // named after its food; `spacing`, from one shown icon to the next.
 class OrderCloud : public Component {
  public:
@@ -17,7 +19,7 @@ class OrderCloud : public Component {
   void Show(const std::vector<std::string>& order);
   // It lingers for about a second first.
   void Hide();
-  // Hides it at once.
+  // Takes the icons away at once.
   void Clear();
 
   void ListFields(Fields& fields) override;
@@ -25,12 +27,10 @@ class OrderCloud : public Component {
  private:
   void OnCreate() override { Clear(); }
 
-  void ShowCloud();
   void ShowFood(const std::vector<std::string>& order);
-  void HideCloud();
   void HideFood();
 
-  Handle<Object> _cloud;
+  Handle<ThoughtCloud> _cloud;
   Handle<Object> _food;
   float _spacing = 0;
 };

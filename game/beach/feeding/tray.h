@@ -21,8 +21,9 @@ class Tray : public Owner {
   Vec2 StartPosition() const { return _trayStartPos; }
   // In the order in which they were added.
   const std::vector<Food<T>>& FoodContaining() const { return _foodContaining; }
+  int Count() const { return static_cast<int>(_foodContaining.size()); }
   bool IsFull() const { return _foodPosLeft.empty(); }
-  bool IsEmpty() const { return _foodContaining.empty(); }
+  bool IsEmpty() const { return Count() == 0; }
 
   void SetTouchable(bool touchable) { Self().template Get<Collider>().SetEnabled(touchable); }
 

@@ -9,7 +9,9 @@ namespace BarCamera {
 // To the end of the bar where the customers order.
 void ShowEntrance(Owner& owner);
 // Close, with room on the left for the customer and the cloud.
-void ShowMachine(Owner& owner, const Object& machine, float seconds);
+// A narrow screen gives up some of that room at the first machine, to keep the seller in view.
+void ZoomInOn(Owner& owner, const Object& machine);
+void PanTo(Owner& owner, const Object& machine);
 void ShowWholeBar(Owner& owner);
 
 }  // namespace BarCamera

@@ -52,10 +52,9 @@ void BeachSorterController::OnUpdate() {
     _customer = _randomCustomer.Get();
     _customer->StartCustomer(_counter);
   }
-  // The customer before may still be walking off with the ice cream.
-  if (_customer && _customer->State() == CustomerBeachState::STATE_WAITING_ORDER && _stand->HasIceCream()) {
-    TakeOrder(*_customer);
-  }
+  const bool isWaiting = _customer && _customer->State() == CustomerBeachState::STATE_WAITING_ORDER;
+  // The customer before may still be walking off with the ice cream, and a new order would talk over the pop-up.
+  if (isWaiting && _stand->HasIceCream() && !_hud->IsFinished()) TakeOrder(*_customer);
   if (_sorterBar) _sorterBar->SorterBarUpdate();
 }
 

@@ -1,6 +1,7 @@
 #include "game/beach/ice_cream/sorter_bar.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/engine.h"
 #include "game/beach/ice_cream/bar_camera.h"
@@ -22,8 +23,6 @@ constexpr Vec2 kHintOnBall{0, -0.6f};
 constexpr Vec2 kHintOnJam{0, -0.3f};
 
 constexpr float kBreathSeconds = 0.3f;
-constexpr float kZoomInSeconds = 1;
-constexpr float kPanSeconds = 1.5f;
 constexpr float kWatchLeavingSeconds = 4.6f;
 
 constexpr float kListFadeSeconds = 1;
@@ -45,8 +44,12 @@ constexpr float kSellerWorksRight = 2;
 
 float X(Handle<Object> object) { return object->Position().x; }
 
-void SetTouchable(Object& choices, bool touchable) {
-  for (const Handle<Collider>& collider : choices.AllInTree<Collider>()) collider->SetEnabled(touchable);
+void SwitchOffColliderOnObject(Object& choices) {
+  for (const Handle<Collider>& collider : choices.AllInTree<Collider>()) collider->SetEnabled(false);
+}
+
+void EnableColliderOnObject(Object& choices) {
+  for (const Handle<Collider>& collider : choices.AllInTree<Collider>()) collider->SetEnabled(true);
 }
 
 }  // namespace
@@ -59,21 +62,25 @@ SorterBar::SorterBar(SorterCustomer& customer, const Object& bar, IceCreamSeller
       _iceCreamMachine(bar.Child("IceCream_machine")),
       _jamMachine(bar.Child("Jam_machine")),
       _decorMachine(bar.Child("Decor_machine")) {
+  OnStateChangedEvent.Add(*this, &SorterBar::OnStateChangedHandler);
   _customer->SetState(CustomerBeachState::NONE);
-  _waferList->SetOn(true);
-  Extensions::FadeRecursively(*this, *_waferList, 1, kListFadeSeconds, 0.f);
+  ShowComponent(*_waferList, kListFadeSeconds);
   ShowFingerTutorial(WantedFrom(*_waferList).Position());
   SetState(STATE_CHOICE_WAFER);
 }
 
 void SorterBar::SetState(BeachSorterBarState state) {
   _state = state;
+  OnStateChangedEvent.Raise(state);
+}
+
+void SorterBar::OnStateChangedHandler(BeachSorterBarState state) {
   switch (state) {
     case STATE_CHOICE_WAFER:
       Ask("zb-85", "zb-86", kBreathSeconds);
       break;
     case STATE_CHOICE_ICE_CREAM:
-      BarCamera::ShowMachine(*this, *_iceCreamMachine, kZoomInSeconds);
+      BarCamera::ZoomInOn(*this, *_iceCreamMachine);
       Ask("zb-88", "zb-89");
       break;
     case STATE_CHOISE_JAM:
@@ -102,7 +109,7 @@ void SorterBar::Ask(const char* opening, const char* question, float pause) {
 
 void SorterBar::FollowTo(const Object& machine) {
   _customer->MoveToPoint(machine.Position().x - kCustomerWaits);
-  BarCamera::ShowMachine(*this, machine, kPanSeconds);
+  BarCamera::PanTo(*this, machine);
 }
 
 void SorterBar::ShowFingerTutorial(Vec2 place) {
@@ -115,6 +122,18 @@ void SorterBar::ShowFingerTutorial(Vec2 place) {
 void SorterBar::HideFingerTutorial() {
   _helperDelayTween.Kill();
   _fingerTutorial.Stop();
+}
+
+void SorterBar::ShowComponent(Object& part, float seconds) {
+  part.SetOn(true);
+  Extensions::FadeRecursively(*this, part, 1, seconds, 0.f);
+}
+
+void SorterBar::HideComponent(Object& part, float seconds) {
+  for (const Handle<Sprite>& sprite : part.AllInTree<Sprite>()) {
+    Tweens::CompleteOn(*sprite);
+    FadeTo(*sprite, 0, seconds).Ease(Ease::InCubic);
+  }
 }
 
 void SorterBar::SorterBarUpdate() {
@@ -148,13 +167,10 @@ Object& SorterBar::WantedFrom(const Object& choices) const {
 }
 
 Routine SorterBar::AddWafer(Handle<Object> wafer) {
-  SetTouchable(*_waferList, false);
+  SwitchOffColliderOnObject(*_waferList);
   ShowFingerTutorial(WantedFrom(*_iceCreamMachine).Position() + kHintOnBall);
   ShakeScale(*wafer, Vec2(1), kShakeSeconds, {.vibrato = 5, .randomness = 0, .fades = false});
-  for (const Handle<Sprite>& sprite : _waferList->AllInTree<Sprite>()) {
-    Tweens::CompleteOn(*sprite);
-    FadeTo(*sprite, 0, kListFadeSeconds).Ease(Ease::InCubic);
-  }
+  HideComponent(*_waferList, kListFadeSeconds);
   co_await Wait::Seconds(kListFadeSeconds, Clock::Game);
   _waferList->SetOn(false);
   _stand->DisplayComponentOnStand(wafer->Name(), kWaferSeconds);
@@ -166,7 +182,7 @@ Routine SorterBar::AddWafer(Handle<Object> wafer) {
 }
 
 Routine SorterBar::AddBall(Handle<Object> ball) {
-  SetTouchable(*_iceCreamMachine, false);
+  SwitchOffColliderOnObject(*_iceCreamMachine);
   ShowFingerTutorial(WantedFrom(*_jamMachine).Child("tapPosition").Position() + kHintOnJam);
   Routine approach = StartWork(ball, X(ball) + kSellerWorksRight, Facing::Left);
   co_await approach;
@@ -182,7 +198,7 @@ Routine SorterBar::AddBall(Handle<Object> ball) {
 }
 
 Routine SorterBar::AddJam(Handle<Object> jam) {
-  SetTouchable(*_jamMachine, false);
+  SwitchOffColliderOnObject(*_jamMachine);
   ShowFingerTutorial(WantedFrom(*_decorMachine).Position());
   Routine approach = StartWork(jam, X(_jamMachine) - kSellerWorksLeft, Facing::Right);
   co_await approach;
@@ -196,7 +212,7 @@ Routine SorterBar::AddJam(Handle<Object> jam) {
 }
 
 Routine SorterBar::AddDecor(Handle<Object> decor) {
-  SetTouchable(*_decorMachine, false);
+  SwitchOffColliderOnObject(*_decorMachine);
   HideFingerTutorial();
   Routine approach = StartWork(decor, X(decor) - kSellerWorksLeft, Facing::Right);
   co_await approach;
@@ -234,7 +250,11 @@ void SorterBar::GiveOrder() {
 
 void SorterBar::ResetBar() {
   for (const Handle<Object>& choices : {_waferList, _iceCreamMachine, _jamMachine, _decorMachine}) {
-    SetTouchable(*choices, true);
+    EnableColliderOnObject(*choices);
   }
-  After(kWatchLeavingSeconds, Clock::Game, [this] { BarCamera::ShowEntrance(*this); });
+  After(kWatchLeavingSeconds, Clock::Game, [this] {
+    BarCamera::ShowEntrance(*this);
+    // Where the seller waits, the edge of a narrow screen would cut it in half.
+    _seller->MoveSellerToPoint(X(_jamMachine), Facing::Left);
+  });
 }

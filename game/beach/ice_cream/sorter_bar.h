@@ -21,6 +21,8 @@ class SorterBar : public Owner {
  public:
   SorterBar(SorterCustomer& customer, const Object& bar, IceCreamSeller& seller);
 
+  // Raised inside SetState.
+  Event<BeachSorterBarState> OnStateChangedEvent;
   // The ice cream has set off to the customer's hand.
   Event<SorterCustomer&> OrderGiven;
 
@@ -32,9 +34,12 @@ class SorterBar : public Owner {
 
  private:
   void SetState(BeachSorterBarState state);
+  void OnStateChangedHandler(BeachSorterBarState state);
   void Ask(const char* opening, const char* question, float pause = 0);
   void ShowFingerTutorial(Vec2 place);
   void FollowTo(const Object& machine);
+  void ShowComponent(Object& part, float seconds);
+  void HideComponent(Object& part, float seconds);
 
   // Whether the touched part is the wanted one of that kind; it answers any part of that kind with a sound.
   bool CheckTouchToNecessaryComponent(const Object& part, std::string_view kind) const;

@@ -20,22 +20,34 @@ void SorterCustomer::MoveToPoint(float x) { WalkTo({x, Self().Position().y}); }
 
 void SorterCustomer::CreateOrder() {
   _cloud->Show(kPuffSeconds);
-  for (const Handle<Object>& group : Food().Children()) {
-    Object& wish = group->Child(Random::Int(0, group->ChildCount()));
-    _order.push_back(wish.Name());
-    wish.SetOn(true);
-    wish.Get<Sprite>().SetAlpha(0);
-    FadeTo(wish.Get<Sprite>(), 1, kWishFadeSeconds).Delay(kThinkingSeconds);
-  }
+  ChoiseFood();
   After(kThinkingSeconds, Clock::Game, [this] { SetState(CustomerBeachState::STATE_WAITING_ORDER); });
 }
 
-void SorterCustomer::ReceiveOrder() {
-  _customerAnimator->SetFlag("carrying", true);
+void SorterCustomer::ChoiseFood() {
+  for (const Handle<Object>& group : Food().Children()) {
+    Object& wish = group->Child(Random::Int(0, group->ChildCount()));
+    _order.push_back(wish.Name());
+    ShowFood(wish);
+  }
+}
+
+void SorterCustomer::ShowFood(Object& wish) {
+  wish.SetOn(true);
+  wish.Get<Sprite>().SetAlpha(0);
+  FadeTo(wish.Get<Sprite>(), 1, kWishFadeSeconds).Delay(kThinkingSeconds);
+}
+
+void SorterCustomer::HideFood() {
   for (const Handle<Sprite>& wish : Food().AllInTree<Sprite>()) {
     if (!wish->Self().IsOn()) continue;
     FadeTo(*wish, 0, kWishFadeSeconds).Delay(kWishLingerSeconds).OnComplete([wish] { wish->Self().SetOn(false); });
   }
+}
+
+void SorterCustomer::ReceiveOrder() {
+  _customerAnimator->SetFlag("carrying", true);
+  HideFood();
 }
 
 void SorterCustomer::ResetOrder() {

@@ -24,6 +24,9 @@ class SorterCustomer : public CounterCustomer {
   void ResetOrder() override;
 
   Object& Food() const;
+  void ChoiseFood();
+  void ShowFood(Object& wish);
+  void HideFood();
 
   std::vector<std::string> _order;
 };

@@ -39,8 +39,12 @@ void ThoughtCloud::Show(float secondsEach) {
   }
 }
 
-void ThoughtCloud::Hide() {
-  Sequence vanishing = StartSequence().ThenWait(kPauseBeforeHiding);
+void ThoughtCloud::Hide(Clock pauseClock) {
+  After(kPauseBeforeHiding, pauseClock, [this] { Vanish(); });
+}
+
+void ThoughtCloud::Vanish() {
+  Sequence vanishing = StartSequence();
   for (const Handle<Object>& puff : Self().Children()) {
     const auto [fadeSeconds, shrinkSeconds] = kVanishings.at(puff->SiblingIndex());
     vanishing.Then(FadeTo(puff->Get<Sprite>(), 0, fadeSeconds))

@@ -11,11 +11,12 @@ class ThoughtCloud : public Component {
   // From the small one up, each over `secondsEach`.
   void Show(float secondsEach);
   // After a pause, in which the thought can fade first.
-  void Hide();
+  void Hide(Clock pauseClock = Clock::Game);
 
  private:
   void OnCreate() override;
 
+  void Vanish();
   Vec2 FullScale(const Object& puff) const;
 
   std::vector<Vec2> _fullScales;

@@ -140,10 +140,10 @@ TEST_F(BeachFeeding, AFoodTakenAsItsCustomerGivesUpIsClearedAwayForTheNext) {
   EXPECT_NEAR(patienceFrames, 15 * kFramesASecond, 2);
   const std::string food = OrderOf(first).at(0);
 
-  // The same seed plays the same again.
+  // The same seed plays the same again. A customer leaves in the frame after its patience has run out.
   Begin(Age::AGE_TWO_PLUS);
   AwaitCustomer();
-  const auto lastFrame = Frame::Number() + patienceFrames - 1;
+  const auto lastFrame = Frame::Number() + patienceFrames - 2;
   Uncover(food);
   Step(static_cast<int>(lastFrame - Frame::Number()));
   Tap(OnCounter(food));

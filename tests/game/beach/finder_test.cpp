@@ -1,8 +1,19 @@
+#include "game/core/progress/data_controller.h"
 #include "tests/support/panel_finder_test.h"
 
 namespace {
 
 using BeachFinder = PanelFinderTest;
+
+TEST_F(BeachFinder, FinishingOpensTheFairsFeedingGame) {
+  StartWithPreferences(Journey::UnlockedUpTo("BeachFind"));
+  const auto& fair = DataController::GetLocationInfo(LocationType::LOCATION_FAIR);
+  ASSERT_TRUE(Journey::ChooseAge(*this, Age::AGE_TWO_PLUS));
+  ASSERT_TRUE(Journey::Enter(*this, "BeachFind"));
+  EXPECT_FALSE(fair.IsGameTypeOpen(GameType::GAME_FEEDER));
+  ASSERT_TRUE(Robot(*this).Play(60));
+  EXPECT_TRUE(fair.IsGameTypeOpen(GameType::GAME_FEEDER));
+}
 
 TEST_F(BeachFinder, ASecondThingOfAKindIsRefusedAndStays) {
   OpenSearch("BeachFind");

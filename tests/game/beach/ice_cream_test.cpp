@@ -133,15 +133,20 @@ TEST_F(IceCreamTest, AnIceCreamFinishedLateIsPaidButEarnsNoStar) {
   }
 }
 
-TEST_F(IceCreamTest, TimeRunningOutBetweenOrdersEndsTheGameAtOnce) {
+TEST_F(IceCreamTest, TimeRunningOutBetweenOrdersEndsTheGameAtOnceAndTheNextCustomerIsNotAsked) {
   Open("BeachSorter");
   Serve(2);
+  // Until the next one has all but reached the bar.
+  ASSERT_TRUE(WaitUntil([] { return PartsIn("Food").empty(); }));
+  ASSERT_TRUE(WaitUntil([] { return !PartsIn("Food").empty(); }));
+  TakeEvents();
   TimeController::Instance().SetLeftTime(0);
   Step(3);
   EXPECT_TRUE(GameProbe::IsPopupShowing());
   ASSERT_TRUE(WaitForScene("LevelSelection"));
   EXPECT_EQ(GameProbe::Stars(), 2);
   EXPECT_EQ(CoinsController::GetCoins(), 8);
+  EXPECT_THAT(Sounds(), testing::Not(testing::Contains("zb-85")));
 }
 
 TEST_F(IceCreamTest, TheNextOrderWaitsUntilTheIceCreamIsBackOnTheStand) {
