@@ -92,7 +92,7 @@ TEST_F(IceCreamTest, ThinkingForTwoSecondsAtEveryChoiceStillServesThreeInTime) {
 TEST_F(IceCreamTest, OnlyTheOrderedPartIsTakenAndTheHintPointsAtIt) {
   Open("BeachSorter");
   for (const auto& [state, holder] : kChoices) {
-    ASSERT_TRUE(WaitUntil([state = state] { return State() == state; }));
+    ASSERT_TRUE(WaitUntil([wanted = state] { return State() == wanted; }));
     EXPECT_FALSE(Hint());
     Wait(1.5f);
     TakeEvents();
