@@ -97,3 +97,18 @@ TEST_F(DriveTest, ABadOptionFails) {
 }
 
 }  // namespace
+
+TEST_F(DriveTest, TheRobotPlaysTheSameInShortStepsAsInOneGo) {
+  const auto play = [this](const std::string& robot) {
+    platform::WriteFileSafely(folder.Path() / "data/preferences.json", R"({"age_rating": 1})");
+    return Drive("--data data", "open ForestFeeding\n" + robot + "robot x\nwait 0\n");
+  };
+  std::string steps;
+  for (int i = 0; i < 160; ++i) steps += "robot 0.25\nevents\n";
+
+  const auto inSteps = play(steps);
+  ASSERT_EQ(inSteps.size(), 323u);
+  EXPECT_TRUE(inSteps[321].contains("error"));
+  EXPECT_GT(inSteps.back()["preferences"].value("coins_count", 0), 0);
+  EXPECT_EQ(inSteps.back(), play("robot 40\n").back());
+}

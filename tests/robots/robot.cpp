@@ -40,8 +40,10 @@ RobotFor::Move RobotFor::Find(const std::string& scene) {
   return Moves().contains(scene) ? Moves().at(scene) : nullptr;
 }
 
+bool Robot::IsOnTheMap() const { return _game.SceneName() == "LevelSelection" && !GameProbe::IsLoading(); }
+
 bool Robot::Play(float seconds) {
-  return PlayUntil([this] { return _game.SceneName() == "LevelSelection" && !GameProbe::IsLoading(); }, seconds);
+  return PlayUntil([this] { return IsOnTheMap(); }, seconds);
 }
 
 bool Robot::PlayUntil(const std::function<bool()>& done, float seconds) {

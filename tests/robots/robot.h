@@ -22,6 +22,7 @@ class Robot {
   bool Play(float seconds);
   // The same, until something else holds.
   bool PlayUntil(const std::function<bool()>& done, float seconds);
+  bool IsOnTheMap() const;
 
   // For moves. These run frames; if meanwhile the play ends, the scene changes or the pop-up shows, they do not return.
   // One that returns false has touched nothing, because the object was missing or could not be reached.

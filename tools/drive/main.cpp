@@ -9,7 +9,7 @@
 #include "app/command_line.h"
 #include "platform/files.h"
 #include "tests/support/temporary_folder.h"
-#include "tools/drive/commands.h"
+#include "tools/drive/console.h"
 #include "tools/harness/fixtures.h"
 
 namespace {
@@ -31,7 +31,7 @@ void DescribeOptions(CLI::App& app, RuntimeOptions& options) {
 void Serve(Harness& game) {
   platform::RequireWritableFolder(game.options.dataFolder);
   game.Start();
-  for (std::string line; game.IsRunning() && std::getline(std::cin, line);) std::cout << Obey(game, line) << std::endl;
+  Console(game, std::cin, std::cout).Run();
   game.Quit();
 }
 
