@@ -1,18 +1,8 @@
 #include "game/cafe/cafe_guest.h"
 
-#include <array>
-
 #include "engine/engine.h"
-#include "game/core/sound/audio_player.h"
 
 namespace Fendrel::Objects {
-
-namespace {
-
-constexpr float kTimeMultyplayer = 50;
-constexpr std::array kLaughs{"Smex 1", "smex 2"};
-
-}  // namespace
 
 void CafeGuest::Call() {
   Self().Child("character").Get<Animator>().SetTrigger("Char_screams");
@@ -25,20 +15,9 @@ void CafeGuest::StopCalling() {
   Self().Get<Collider>().SetEnabled(false);
 }
 
-void CafeGuest::FillPatience(float decreaseValue) {
-  _patienceAmount = 1;
-  _patienceDecValue = decreaseValue;
-}
-
 void CafeGuest::DecreesePatience(Object& progressLine) {
-  progressLine.SetScale({_patienceAmount, progressLine.Scale().y});
-  _patienceAmount = std::max(0.f, _patienceAmount - _patienceDecValue * Frame::Delta() * kTimeMultyplayer);
-}
-
-void PlayLaugh() { AudioPlayer::Instance().Play(Random::Pick(kLaughs)); }
-
-void StopLaugh() {
-  for (const char* laugh : kLaughs) AudioPlayer::Instance().Stop(laugh);
+  _patience.UpdatePatience(progressLine);
+  _patience.DecreesePatience();
 }
 
 }  // namespace Fendrel::Objects

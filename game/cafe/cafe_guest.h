@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/customers/patience.h"
 #include "game/core/level/i_pool_element.h"
 
 namespace Fendrel::Objects {
@@ -13,21 +14,15 @@ class CafeGuest : public Common::IPoolElement {
   void StopCalling();
 
   // From 1 down to 0.
-  float patienceAmount() const { return _patienceAmount; }
+  float patienceAmount() const { return _patience.Amount(); }
 
  protected:
-  // A fiftieth of a second of waiting costs `decreaseValue`.
-  void FillPatience(float decreaseValue);
+  void FillPatience(float decreaseValue) { _patience = Patience(decreaseValue); }
   // Shows the patience as the line's x scale, and takes this frame's share off it.
   void DecreesePatience(Object& progressLine);
 
  private:
-  float _patienceAmount = 1;
-  float _patienceDecValue = 0;
+  Patience _patience;
 };
-
-// One of two giggles.
-void PlayLaugh();
-void StopLaugh();
 
 }  // namespace Fendrel::Objects

@@ -4,6 +4,7 @@
 #include "engine/content/fields.h"
 #include "engine/draw/sprite.h"
 #include "game/cafe/cafe_guest.h"
+#include "game/core/customers/patience.h"
 #include "game/core/level/a_base_pool.h"
 
 namespace Fendrel::Spawners {
@@ -46,9 +47,8 @@ class GuestQueue : public Common::ABasePool<Guest> {
   static constexpr float kFadeSeconds = 0.5f;
 
   Handle<Sprite> _fadeScreenObject;
-  // Patience lasts between 40 and 20 seconds.
-  float _minPatienceValue = 0.0005f;
-  float _maxPatienceValue = 0.001f;
+  float _minPatienceValue = Patience::kMinPatienceValue;
+  float _maxPatienceValue = Patience::kMaxPatienceValue;
 };
 
 }  // namespace Fendrel::Spawners

@@ -21,8 +21,8 @@ const RobotFor kCandyStand({"FairFeeding"}, [](Robot& robot) {
   if (state == FairFeedingState::NONE) return;
   const FairFeedingClient& client = World::Find<FairFeedingSpawner>()->ActiveClient();
   if (state == FairFeedingState::STATE_CHOISE_ORDER) {
-    if (!TapSweet(robot, "candy_container", FoodWord(client.Wish().candies))) {
-      TapSweet(robot, "lollipops_container", FoodWord(client.Wish().lollipop));
+    if (!TapSweet(robot, "candy_container", EnumWord(client.Wish().candies))) {
+      TapSweet(robot, "lollipops_container", EnumWord(client.Wish().lollipop));
     }
   } else if (AgeController::IsAge(Age::AGE_FIVE_PLUS)) {
     robot.Drag(World::Find("tray_prefab"), Screen::Of(client.Self().Position() + kToFace));

@@ -5,10 +5,10 @@
 #include "game/core/progress/coins_controller.h"
 #include "tests/robots/journey.h"
 #include "tests/robots/robot.h"
-#include "tests/support/game_test.h"
+#include "tests/support/mini_game_test.h"
 
 // For the finders that have a panel of logos.
-class PanelFinderTest : public GameTest {
+class PanelFinderTest : public MiniGameTest {
  protected:
   static const PanelFinderController& Finder() { return *World::Find<PanelFinderController>(); }
   static const FindItemObject& Kind(int index) { return Finder().ObjectsToFind().at(index); }
@@ -18,5 +18,4 @@ class PanelFinderTest : public GameTest {
     Open(scene);
     ASSERT_TRUE(WaitUntil([] { return Finder().IsSearching(); }));
   }
-  auto TimesPlayed(std::string_view sound) const { return std::ranges::count(Sounds(), sound); }
 };

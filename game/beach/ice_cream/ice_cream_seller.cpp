@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "game/core/helpers/facing.h"
 
 namespace {
 
@@ -29,7 +30,4 @@ float IceCreamSeller::MoveSellerToPoint(float x, Facing onArrival) {
 
 void IceCreamSeller::SetWorking(bool working) { Self().Get<Animator>().SetFlag("work", working); }
 
-void IceCreamSeller::Face(Facing side) {
-  const Vec2 size = glm::abs(Self().Scale());
-  Self().SetScale({side == Facing::Right ? size.x : -size.x, size.y});
-}
+void IceCreamSeller::Face(Facing side) { SetFacingRight(Self(), side == Facing::Right); }

@@ -3,7 +3,9 @@
 #include "engine/draw/particles.h"
 #include "engine/engine.h"
 #include "game/cafe/feeding/salver.h"
+#include "game/core/customers/laugh.h"
 #include "game/core/helpers/extensions.h"
+#include "game/core/helpers/facing.h"
 #include "game/core/sound/audio_player.h"
 
 namespace Fendrel::Objects {
@@ -153,10 +155,7 @@ Tween AnimalFeedingBehavior::Walk(Vec2 target, float seconds) {
 }
 
 // Only the character turns round, so that the cloud and the bar are never mirrored.
-void AnimalFeedingBehavior::Face(Vec2 target) {
-  const Vec2 scale = _charClient->Self().Scale();
-  _charClient->Self().SetScale({std::copysign(scale.x, target.x - Self().Position().x), scale.y});
-}
+void AnimalFeedingBehavior::Face(Vec2 target) { SetFacingRight(_charClient->Self(), target.x >= Self().Position().x); }
 
 float AnimalFeedingBehavior::Facing() const { return std::copysign(1.f, _charClient->Self().Scale().x); }
 

@@ -2,9 +2,9 @@
 
 #include "engine/draw/particles.h"
 #include "engine/engine.h"
-#include "game/cafe/cafe_guest.h"
 #include "game/cafe/feeding/feeding_wish.h"
 #include "game/cafe/feeding/salver.h"
+#include "game/core/customers/laugh.h"
 #include "game/core/hud/money_controller.h"
 #include "game/core/sound/audio_player.h"
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/engine.h"
+#include "game/core/customers/laugh.h"
 #include "game/core/helpers/extensions.h"
 #include "game/core/hud/money_controller.h"
 #include "game/core/sound/audio_player.h"

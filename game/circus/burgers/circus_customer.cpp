@@ -1,8 +1,8 @@
 #include "game/circus/burgers/circus_customer.h"
 
 #include "engine/engine.h"
-#include "game/circus/facing.h"
-#include "game/core/sound/audio_player.h"
+#include "game/core/customers/laugh.h"
+#include "game/core/helpers/facing.h"
 
 namespace {
 
@@ -37,6 +37,6 @@ float CircusCustomer::PlayJoy() {
   Animator& animator = Self().Get<Animator>();
   animator.SetTrigger("happy");
   const float seconds = animator.Length("joy_2_foot");
-  After(seconds / 2, Clock::Game, [] { AudioPlayer::Instance().Play(Random::Int(0, 2) == 0 ? "Smex 1" : "smex 2"); });
+  After(seconds / 2, Clock::Game, PlayLaugh);
   return seconds;
 }

@@ -27,7 +27,7 @@ CircusSorterOrder CircusSorterOrder::GetRandomOrder() {
 
 std::optional<CircusSorterIngridient> CircusSorterOrder::AsIngridient(std::string_view name) {
   for (const CircusSorterIngridient each : EnumValues<CircusSorterIngridient>()) {
-    if (Text::Contains(Text::Lower(name), EnumWord(each))) return each;
+    if (StandsFor(name, each)) return each;
   }
   return std::nullopt;
 }

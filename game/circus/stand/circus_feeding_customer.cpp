@@ -2,9 +2,9 @@
 
 #include "engine/engine.h"
 #include "framework/core/base/logger.h"
-#include "game/circus/facing.h"
 #include "game/core/crowd/passers_by.h"
 #include "game/core/helpers/extensions.h"
+#include "game/core/helpers/facing.h"
 #include "game/core/helpers/sprite_order_and_layer_controller.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "game/core/customers/counter_customer.h"
 
 #include "engine/engine.h"
+#include "game/core/customers/laugh.h"
 #include "game/core/customers/thought_cloud.h"
 #include "game/core/helpers/extensions.h"
-#include "game/core/sound/audio_player.h"
 
 using enum CustomerBeachState;
 
@@ -81,7 +81,7 @@ void CounterCustomer::WalkTo(Vec2 point, const Action& onArrival) {
 Routine CounterCustomer::LaughAndLeave() {
   co_await Wait::Seconds(kPauseBeforeJoy, _clock);
   _customerAnimator->SetTrigger("receive_order");
-  AudioPlayer::Instance().Play(Random::Int(0, 2) == 0 ? "Smex 1" : "smex 2");
+  PlayLaugh();
   const float joySeconds = _customerAnimator->Length("joy");
   co_await Wait::Seconds(joySeconds, _clock);
   WalkTo(_points.EndPoint(), [this] { SetState(STATE_RESET_CUSTOMER); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/enum.h"
 #include "engine/base/text.h"
@@ -10,4 +11,10 @@ template <NamedEnum E>
 std::string EnumWord(E member) {
   const std::string name = EnumName(member);
   return Text::Lower(name.substr(name.find('_') + 1));
+}
+
+// Whether an object's or a picture's name holds the member's word, in any case.
+template <NamedEnum E>
+bool StandsFor(std::string_view name, E member) {
+  return Text::Contains(Text::Lower(name), EnumWord(member));
 }

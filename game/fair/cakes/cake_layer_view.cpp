@@ -20,7 +20,7 @@ Sprite& CakeLayerView::Glaze() const { return Self().Child("Glaze").Get<Sprite>(
 Sprite& CakeLayerView::Outline() const { return Self().Child("CreamOutline").Get<Sprite>(); }
 
 Object& CakeLayerView::Fruit(FairSorterIngredient fruit) const {
-  return *Extensions::FindByNamePartToLowerInChildren(Self().Child("Ingredients"), FoodWord(fruit));
+  return *Extensions::FindByNamePartToLowerInChildren(Self().Child("Ingredients"), EnumWord(fruit));
 }
 
 void CakeLayerView::ShowCorn(FairSorterCorn corn, float seconds) {

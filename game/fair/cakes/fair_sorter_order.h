@@ -1,14 +1,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/enum.h"
 #include "engine/base/text.h"
 #include "game/core/customers/kitchen_trip.h"
-#include "game/fair/food_word.h"
+#include "game/core/helpers/enum_word.h"
 
 // A "corn" is a sponge.
 BOOST_DEFINE_ENUM_CLASS(FairSorterCorn, CORN_BLACK, CORN_WHITE)
@@ -43,9 +42,4 @@ using CakeTrip =
 Color GetNeededCreamColor(FairSorterCream cream);
 
 // Prints have no prefix to drop: "print_3".
-inline std::string FoodWord(FairSorterPrint print) { return Text::Lower(EnumName(print)); }
-
-template <NamedEnum E>
-bool StandsFor(std::string_view name, E part) {
-  return Text::Contains(Text::Lower(name), FoodWord(part));
-}
+inline std::string EnumWord(FairSorterPrint print) { return Text::Lower(EnumName(print)); }

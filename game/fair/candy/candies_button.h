@@ -9,7 +9,7 @@ class Particles;
 // Fields: `candies`, the colour; `cup`; `heap`, which rises in the cup; `stream`, the falling candies.
 class CandiesButton : public SweetButton {
  public:
-  std::string Word() const override { return FoodWord(_candies); }
+  std::string Word() const override { return EnumWord(_candies); }
   Tween MoveToTray(FairFeedingTray& tray) override;
   void PutBack() override;
 

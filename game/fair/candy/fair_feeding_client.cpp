@@ -1,17 +1,13 @@
 #include "game/fair/candy/fair_feeding_client.h"
 
-#include <algorithm>
-
 #include "engine/animation/animator.h"
 #include "engine/content/fields.h"
+#include "game/core/customers/laugh.h"
 #include "game/core/helpers/extensions.h"
-#include "game/core/sound/audio_player.h"
 #include "game/fair/candy/sweets_display.h"
 
 namespace {
 
-// A patience rate is the loss in a fiftieth of a second.
-constexpr float kTimeMultyplayer = 50;
 constexpr float kLeastPatience = 0.025f;
 
 constexpr Vec2 kAtStand{0.5f, -1.91f};
@@ -34,13 +30,13 @@ void FairFeedingClient::ListFields(Fields& fields) {
   fields.Required("progressLine", _progressLine);
 }
 
-bool FairFeedingClient::CanTakeOrders() const { return _clientIsActive && _patienceAmount > kLeastPatience; }
+bool FairFeedingClient::CanTakeOrders() const { return _clientIsActive && _patience.Amount() > kLeastPatience; }
 
 void FairFeedingClient::LaunchClient(Vec2 startPos, float decreaseValue) {
-  _patienceDecValue = decreaseValue;
+  _patience = Patience(decreaseValue);
   _wish = {Extensions::GetRandomEnum<FairFeedingCandies>(), Extensions::GetRandomEnum<FairFeedingLollipop>()};
-  _staffContainer->Show(FoodWord(_wish.candies));
-  _staffContainer->Show(FoodWord(_wish.lollipop));
+  _staffContainer->Show(EnumWord(_wish.candies));
+  _staffContainer->Show(EnumWord(_wish.lollipop));
   Self().SetPosition(startPos);
   SetActiveObject(true);
   MoveCharToTable();
@@ -61,23 +57,17 @@ void FairFeedingClient::ShowWish() {
 
 void FairFeedingClient::OnUpdate() {
   if (!_clientIsActive) return;
-  DecreesePatience();
-  UpdatePatience();
-  if (_patienceAmount > 0) return;
+  _patience.DecreesePatience();
+  _patience.UpdatePatience(*_progressLine);
+  if (_patience.Amount() > 0) return;
   Leave("Set_char_sad", "sad");
   LostPatience.Raise();
 }
 
-void FairFeedingClient::DecreesePatience() {
-  _patienceAmount = std::max(_patienceAmount - _patienceDecValue * Frame::Delta() * kTimeMultyplayer, 0.f);
-}
-
-void FairFeedingClient::UpdatePatience() { _progressLine->SetScale({_patienceAmount, 1}); }
-
 int FairFeedingClient::TakeOrders(const SweetsDisplay& orders) {
-  const int reward = orders.Shows(FoodWord(_wish.candies)) + orders.Shows(FoodWord(_wish.lollipop));
+  const int reward = orders.Shows(EnumWord(_wish.candies)) + orders.Shows(EnumWord(_wish.lollipop));
   if (reward > 0) {
-    AudioPlayer::Instance().Play(Random::Int(0, 2) == 0 ? "Smex 1" : "smex 2");
+    PlayLaugh();
     Leave("Set_char_joy", "joy");
   } else {
     Leave("Set_char_sad", "sad");

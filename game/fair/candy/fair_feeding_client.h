@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/base/event.h"
+#include "game/core/customers/patience.h"
 #include "game/core/level/i_pool_element.h"
 #include "game/fair/candy/fair_feeding_wish.h"
 
@@ -35,8 +36,6 @@ class FairFeedingClient : public Fendrel::Common::IPoolElement {
 
   void MoveCharToTable();
   void ShowWish();
-  void DecreesePatience();
-  void UpdatePatience();
   void Leave(std::string_view trigger, std::string_view clip);
   void ClientWalkAway();
   Animator& Character() const;
@@ -47,7 +46,6 @@ class FairFeedingClient : public Fendrel::Common::IPoolElement {
   Handle<Object> _progressLine;
 
   FairFeedingWish _wish;
-  float _patienceAmount = 1;
-  float _patienceDecValue = 0;
+  Patience _patience;
   bool _clientIsActive = false;
 };

@@ -89,9 +89,9 @@ void FairFeedingController::ShowOrderTutorial() {
   const FairFeedingWish& wish = _spawner->ActiveClient().Wish();
   SetState(STATE_CHOISE_ORDER);
   if (_candyContainer->IsOpen()) {
-    _hint.PointAt(_candyContainer->ButtonFor(FoodWord(wish.candies)));
+    _hint.PointAt(_candyContainer->ButtonFor(EnumWord(wish.candies)));
   } else if (_lollipopsContainer->IsOpen()) {
-    _hint.PointAt(_lollipopsContainer->ButtonFor(FoodWord(wish.lollipop)));
+    _hint.PointAt(_lollipopsContainer->ButtonFor(EnumWord(wish.lollipop)));
   } else {
     _hint.Stop();
     SetState(NONE);

@@ -1,11 +1,10 @@
 #include "game/fair/candy/fair_feeding_spawner.h"
 
+#include "game/core/customers/patience.h"
+
 namespace {
 
 constexpr Vec2 kStartPos{12.5f, 1.25f};
-// A full bar lasts from 40 down to 20 seconds.
-constexpr float kMinPatienceValue = 0.0005f;
-constexpr float kMaxPatienceValue = 0.001f;
 
 }  // namespace
 
@@ -16,5 +15,5 @@ void FairFeedingSpawner::SpawnClient() {
   client.Arrived.Add(*this, &FairFeedingSpawner::OnArrived);
   client.LostPatience.Add(*this, &FairFeedingSpawner::OnLostPatience);
   client.WalksAway.Add(*this, &FairFeedingSpawner::SpawnClient);
-  client.LaunchClient(kStartPos, Random::Float(kMinPatienceValue, kMaxPatienceValue));
+  client.LaunchClient(kStartPos, Random::Float(Patience::kMinPatienceValue, Patience::kMaxPatienceValue));
 }

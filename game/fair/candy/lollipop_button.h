@@ -6,7 +6,7 @@
 // A lollipop that flies to the tray, leaves its like there, and is back in its rack. Fields: `lollipop`, the shape.
 class LollipopButton : public SweetButton {
  public:
-  std::string Word() const override { return FoodWord(_lollipop); }
+  std::string Word() const override { return EnumWord(_lollipop); }
   Tween MoveToTray(FairFeedingTray& tray) override;
   void PutBack() override;
 

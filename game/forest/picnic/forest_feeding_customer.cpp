@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "game/core/customers/point_mark.h"
+#include "game/core/helpers/facing.h"
 #include "game/core/hud/money_controller.h"
 #include "game/core/sound/audio_player.h"
 #include "game/forest/forest_walk.h"
@@ -13,7 +14,7 @@ namespace {
 
 // Patience is the x scale of the bar's strip.
 constexpr float kMaxPatience = 0.71f;
-constexpr float kPatienceLostASecond = 0.035f;
+constexpr float kPatienceRate = 0.0007f;
 constexpr float kLeastPatienceToServe = 0.015f;
 constexpr float kBarScale = 0.2f;
 constexpr float kSittingDownSeconds = 1;
@@ -38,7 +39,7 @@ void ForestFeedingCustomer::InitCustomer() {
   _animator->Cue.Add(*this, &ForestFeedingCustomer::PlayMealSound);
   _wish = Root().Child("helper_cloud").Get<ForestWish>();
   _patienceBar = Root().Child("patience_bar");
-  SetPatience(kMaxPatience);
+  FillPatience();
 }
 
 void ForestFeedingCustomer::StartCustomer(Object& startPoint, Object& endPoint) {
@@ -83,19 +84,21 @@ void ForestFeedingCustomer::ShowOrder() {
 }
 
 void ForestFeedingCustomer::LosePatience() {
-  if (_patienceAmount > 0) return SetPatience(_patienceAmount - kPatienceLostASecond * Frame::Delta());
+  if (_patience.Amount() > 0) {
+    _patience.DecreesePatience();
+    return _patience.UpdatePatience(_patienceBar->Child("progress"));
+  }
   _state = STATAE_FAILED_ORDER;
   OnOrderFailed.Raise();
 }
 
-void ForestFeedingCustomer::SetPatience(float amount) {
-  _patienceAmount = std::max(amount, 0.f);
-  Object& strip = _patienceBar->Child("progress");
-  strip.SetScale({_patienceAmount, strip.Scale().y});
+void ForestFeedingCustomer::FillPatience() {
+  _patience = Patience(kPatienceRate, kMaxPatience);
+  _patience.UpdatePatience(_patienceBar->Child("progress"));
 }
 
 bool ForestFeedingCustomer::TakesOrder() const {
-  return Is(STATE_WAITING_ORDER) && _patienceAmount > kLeastPatienceToServe;
+  return Is(STATE_WAITING_ORDER) && _patience.Amount() > kLeastPatienceToServe;
 }
 
 void ForestFeedingCustomer::ConfirmRecievingOrder() {
@@ -131,7 +134,7 @@ void ForestFeedingCustomer::PayForOrder(float reward) {
 
 void ForestFeedingCustomer::HideProgressBar() {
   Tweens::KillOn(*_patienceBar);
-  ScaleTo(*_patienceBar, 0.f, 0.5f).OnComplete([this] { SetPatience(kMaxPatience); });
+  ScaleTo(*_patienceBar, 0.f, 0.5f).OnComplete([this] { FillPatience(); });
 }
 
 void ForestFeedingCustomer::HideIndicators() {
@@ -173,7 +176,7 @@ void ForestFeedingCustomer::EndVisit() {
 
 void ForestFeedingCustomer::SetParametersBeforeWalk(const Object& target) {
   const float way = target.Position().x - Root().Position().x;
-  if (way != 0) Self().SetScale({std::copysign(Self().Scale().x, way), Self().Scale().y});
+  if (way != 0) SetFacingRight(Self(), way > 0);
 }
 
 void ForestFeedingCustomer::BarAndCloudPosController() {

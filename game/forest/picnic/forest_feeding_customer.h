@@ -3,6 +3,7 @@
 #include "engine/base/enum.h"
 #include "engine/base/event.h"
 #include "engine/scene/object.h"
+#include "game/core/customers/patience.h"
 
 class Animator;
 class ForestWish;
@@ -46,7 +47,7 @@ class ForestFeedingCustomer : public Component {
   void MoveToRug();
   void ShowOrder();
   void LosePatience();
-  void SetPatience(float amount);
+  void FillPatience();
   void PayForOrder(float reward);
   void HideIndicators();
   void SuccessfulOrder();
@@ -66,7 +67,7 @@ class ForestFeedingCustomer : public Component {
   Handle<Object> _patienceBar;
   Handle<Object> _startpoint;
   Handle<Object> _targetpoint;
-  float _patienceAmount = 0;
+  Patience _patience;
   bool _recievedOrder = false;
   bool _mirrored = false;
 };

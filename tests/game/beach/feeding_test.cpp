@@ -4,7 +4,8 @@
 #include "game/core/progress/coins_controller.h"
 #include "tests/robots/journey.h"
 #include "tests/robots/robot.h"
-#include "tests/support/game_test.h"
+#include "tests/support/mini_game_test.h"
+#include "tests/support/random_spots.h"
 
 namespace {
 
@@ -15,12 +16,9 @@ using testing::SizeIs;
 
 constexpr Age kAges[] = {Age::AGE_TWO_PLUS, Age::AGE_FIVE_PLUS};
 
-class BeachFeeding : public GameTest {
+class BeachFeeding : public MiniGameTest {
  protected:
-  void Begin(Age age) {
-    StartWithPreferences(fmt::format(R"({{"age_rating": {}}})", static_cast<int>(age)));
-    Open("BeachFeeding");
-  }
+  void Begin(Age age) { OpenAtAge("BeachFeeding", age); }
 
   static std::vector<Handle<Object>> Waiting() {
     std::vector<Handle<Object>> customers = World::Get("Customers").Children();
@@ -69,9 +67,7 @@ class BeachFeeding : public GameTest {
 
 TEST_F(BeachFeeding, AChildOfEitherAgeEarnsThreeStarsAndOpensTheNextGame) {
   for (const Age age : kAges) {
-    StartWithPreferences(Journey::UnlockedUpTo("BeachFeeding"));
-    ASSERT_TRUE(Journey::ChooseAge(*this, age));
-    ASSERT_TRUE(Journey::Enter(*this, "BeachFeeding"));
+    ASSERT_TRUE(EnterFromTheMap("BeachFeeding", age));
     ASSERT_TRUE(Robot(*this, Robot::kChildsPace).Play(120));
     EXPECT_EQ(GameProbe::Stars(), 3);
     EXPECT_GE(CoinsController::GetCoins(), 5);
@@ -91,7 +87,7 @@ TEST_F(BeachFeeding, ACustomerEatsEverythingButPaysOnlyForWhatItOrdered) {
     TakeEvents();
     DragTrayTo(customer);
     Wait(7);
-    EXPECT_EQ(std::ranges::count(Sounds(), "Klient est"), each.right + each.wrong);
+    EXPECT_EQ(TimesPlayed("Klient est"), each.right + each.wrong);
     EXPECT_THAT(GameProbe::TableCoins(), SizeIs(each.coins));
   }
 }
@@ -128,7 +124,7 @@ TEST_F(BeachFeeding, AYoungerChildCanTakeOnlyWhatIsOrderedAndItIsServedByItself)
   for (int taps = 0; taps < 3; ++taps) Take(OrderOf(customer).at(0));
   Wait(7);
   EXPECT_EQ(CoinsController::GetCoins(), 1);
-  EXPECT_EQ(std::ranges::count(Sounds(), "Klient est"), 1);
+  EXPECT_EQ(TimesPlayed("Klient est"), 1);
 }
 
 TEST_F(BeachFeeding, AFoodTakenAsItsCustomerGivesUpIsClearedAwayForTheNext) {
@@ -212,7 +208,7 @@ TEST_F(BeachFeeding, TheEndWaitsForTheCoinsOnTheTableAndALateMealPaysNothing) {
 
 TEST_F(BeachFeeding, WithoutATouchCustomersGiveUpAndTheGameEndsWithOneStar) {
   Begin(Age::AGE_FIVE_PLUS);
-  ASSERT_TRUE(WaitUntil([this] { return SceneName() == "LevelSelection"; }, 75));
+  ASSERT_TRUE(ReachesTheMap(75));
   EXPECT_EQ(GameProbe::Stars(), 1);
   EXPECT_EQ(CoinsController::GetCoins(), 0);
   EXPECT_THAT(Sounds(), testing::IsSupersetOf({"zb-32", "zb-33", "zb-27"}));
@@ -224,11 +220,10 @@ TEST_F(BeachFeeding, WildTouchesAndLeavingAtAnyMomentDoNoHarm) {
     for (const float seconds : {0.1f, 4.f, 5.5f, 7.f, 9.f}) {
       Robot(*this).Play(seconds);
       Tap("BackButton");
-      ASSERT_TRUE(WaitUntil([this] { return SceneName() == "LevelSelection"; }, 5));
+      ASSERT_TRUE(ReachesTheMap(5));
       Open("BeachFeeding");
     }
-    Dice dice(7);
-    const auto anywhere = [&] { return Vec2(dice.Float(150, 1130), dice.Float(0, 560)); };
+    RandomSpots anywhere(7, {150, 0}, {1130, 560});
     for (int touches = 0; touches < 250; ++touches) Drag(anywhere(), anywhere(), 0.03f);
     EXPECT_TRUE(Robot(*this).Play(120));
     EXPECT_GE(GameProbe::Stars(), 2);

@@ -2,10 +2,10 @@
 #include "game/core/hud/time_controller.h"
 #include "game/core/progress/coins_controller.h"
 #include "game/core/progress/data_controller.h"
-#include "game/core/tutorial/finger.h"
 #include "tests/robots/journey.h"
 #include "tests/robots/robot.h"
-#include "tests/support/game_test.h"
+#include "tests/support/mini_game_test.h"
+#include "tests/support/random_spots.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr Choice kChoices[] = {{STATE_CHOICE_WAFER, "List_wafers"},
                                {STATE_CHOISE_JAM, "Jam_machine"},
                                {STATE_CHOICE_DECOR, "Decor_machine"}};
 
-class IceCreamTest : public GameTest {
+class IceCreamTest : public MiniGameTest {
  protected:
   static BeachSorterBarState State() { return World::Find<BeachSorterController>()->BarState(); }
 
@@ -48,13 +48,6 @@ class IceCreamTest : public GameTest {
 
   static bool IsOrdered(const Object& part) { return std::ranges::count(PartsIn("Food"), part.Name()) > 0; }
 
-  static std::optional<Vec2> Hint() {
-    for (const Handle<Mirel_Tutorials::Finger>& finger : World::All<Mirel_Tutorials::Finger>()) {
-      if (finger->IsRunning()) return finger->Self().Position();
-    }
-    return {};
-  }
-
   long Corrections() const {
     return std::ranges::count_if(Sounds(),
                                  [](auto& name) { return name == "zb-47" || name == "zb-48" || name == "zb-49"; });
@@ -63,9 +56,7 @@ class IceCreamTest : public GameTest {
 
 TEST_F(IceCreamTest, AChildOfEitherAgeEarnsThreeStarsAndTheNextGame) {
   for (const Age age : {Age::AGE_TWO_PLUS, Age::AGE_FIVE_PLUS}) {
-    StartWithPreferences(Journey::UnlockedUpTo("BeachSorter"));
-    ASSERT_TRUE(Journey::ChooseAge(*this, age));
-    ASSERT_TRUE(Journey::Enter(*this, "BeachSorter"));
+    ASSERT_TRUE(EnterFromTheMap("BeachSorter", age));
     const auto& fair = DataController::GetLocationInfo(LocationType::LOCATION_FAIR);
     ASSERT_FALSE(fair.IsGameTypeOpen(GameType::GAME_FINDER));
     TakeEvents();
@@ -73,7 +64,7 @@ TEST_F(IceCreamTest, AChildOfEitherAgeEarnsThreeStarsAndTheNextGame) {
     ASSERT_TRUE(Robot(*this, Robot::kChildsPace).Play(120));
     EXPECT_EQ(GameProbe::Stars(), 3);
     EXPECT_TRUE(fair.IsGameTypeOpen(GameType::GAME_FINDER));
-    EXPECT_EQ(CoinsController::GetCoins(), 4 * std::ranges::count(Sounds(), "zb-92"));
+    EXPECT_EQ(CoinsController::GetCoins(), 4 * TimesPlayed("zb-92"));
   }
 }
 
@@ -93,7 +84,7 @@ TEST_F(IceCreamTest, OnlyTheOrderedPartIsTakenAndTheHintPointsAtIt) {
   Open("BeachSorter");
   for (const auto& [state, holder] : kChoices) {
     ASSERT_TRUE(WaitUntil([wanted = state] { return State() == wanted; }));
-    EXPECT_FALSE(Hint());
+    EXPECT_FALSE(Sight::HintFinger());
     Wait(1.5f);
     TakeEvents();
     for (const Handle<Object>& part : World::Get(holder).Children()) {
@@ -106,11 +97,11 @@ TEST_F(IceCreamTest, OnlyTheOrderedPartIsTakenAndTheHintPointsAtIt) {
     Wait(5.5f);
     EXPECT_EQ(Corrections(), 2) << holder;
     ASSERT_EQ(State(), state);
-    ASSERT_TRUE(Hint()) << holder;
-    const Vec2 hinted = Camera::Main().ToScreen(*Hint());
+    ASSERT_TRUE(Sight::HintFinger()) << holder;
+    const Vec2 hinted = Camera::Main().ToScreen(*Sight::HintFinger());
     Tap(hinted);
     Tap(hinted);
-    EXPECT_EQ(std::ranges::count(Sounds(), "vubor nyjnux predmetov"), 1) << holder;
+    EXPECT_EQ(TimesPlayed("vubor nyjnux predmetov"), 1) << holder;
   }
   ASSERT_TRUE(WaitUntil([] { return State() == STATE_RESET_BAR; }));
   EXPECT_EQ(PartsIn("stuff_ctrlr").size(), 4u);
@@ -164,16 +155,15 @@ TEST_F(IceCreamTest, TheNextOrderWaitsUntilTheIceCreamIsBackOnTheStand) {
 
 TEST_F(IceCreamTest, RandomTouchesLeaveTheGameFinishable) {
   Open("BeachSorter");
-  Dice dice(7);
-  for (int touch = 0; touch < 1200; ++touch) Tap(Vec2(dice.Float(400, 1100), dice.Float(60, 580)));
+  RandomSpots anywhere(7, {400, 60}, {1100, 580});
+  for (int touch = 0; touch < 1200; ++touch) Tap(anywhere());
   TimeController::Instance().SetLeftTime(1);
   EXPECT_TRUE(Robot(*this).Play(40));
   EXPECT_GE(CoinsController::GetCoins(), 4);
 }
 
 TEST_F(IceCreamTest, BackWorksAtAnyMomentAndTheNextGameStartsClean) {
-  StartWithPreferences(Journey::UnlockedUpTo("BeachSorter"));
-  ASSERT_TRUE(Journey::ChooseAge(*this, Age::AGE_TWO_PLUS));
+  ASSERT_TRUE(StartOnTheMap("BeachSorter", Age::AGE_TWO_PLUS));
   // While the customer walks in, the wafers fade, a machine pours, the ice cream flies and the customer leaves.
   for (const float seconds : {1.f, 4.2f, 7.5f, 13.f, 17.f}) {
     ASSERT_TRUE(Journey::Enter(*this, "BeachSorter"));
@@ -185,7 +175,7 @@ TEST_F(IceCreamTest, BackWorksAtAnyMomentAndTheNextGameStartsClean) {
   ASSERT_TRUE(WaitForScene("LevelSelection"));
   TakeEvents();
   Wait(8);
-  EXPECT_FALSE(Hint());
+  EXPECT_FALSE(Sight::HintFinger());
   EXPECT_THAT(Sounds(), testing::Not(testing::Contains("Kofe i morojenoe")));
 }
 

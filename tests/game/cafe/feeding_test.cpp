@@ -5,14 +5,15 @@
 #include "game/core/progress/data_controller.h"
 #include "tests/robots/journey.h"
 #include "tests/robots/robot.h"
-#include "tests/support/game_test.h"
+#include "tests/support/mini_game_test.h"
+#include "tests/support/random_spots.h"
 
 namespace {
 
 using testing::Contains;
 using testing::IsEmpty;
 
-class CafeFeeding : public GameTest {
+class CafeFeeding : public MiniGameTest {
  protected:
   static std::vector<Handle<Object>> Touchable(std::string_view parent) {
     std::vector<Handle<Object>> children = World::Get(parent).Children();
@@ -20,7 +21,6 @@ class CafeFeeding : public GameTest {
     return children;
   }
   static std::vector<Handle<Object>> Menu(const std::string& course) { return Touchable(course + "_menu_list"); }
-  static std::vector<Handle<Object>> Fingers() { return Sight::AllShown(Sight::Named("FingerPrefab")); }
 
   static bool IsWished(const Object& icon) {
     const std::string course = Text::Split(icon.Name(), '_').front();
@@ -123,7 +123,7 @@ TEST_F(CafeFeeding, FingersPointAtTheOrderAfterThreeIdleSeconds) {
 TEST_F(CafeFeeding, WithoutATouchTheRoundStillEndsWithAStarForEachVisit) {
   Open("CafeFeeding");
   ASSERT_TRUE(WaitUntil(GameProbe::IsPopupShowing, 150));
-  EXPECT_EQ(GameProbe::Stars(), std::ranges::count(Sounds(), "zb-27"));
+  EXPECT_EQ(GameProbe::Stars(), TimesPlayed("zb-27"));
   EXPECT_GE(GameProbe::Stars(), 2);
   EXPECT_EQ(CoinsController::GetCoins(), 0);
 }
@@ -187,8 +187,8 @@ TEST_F(CafeFeeding, TheTrayIsClearedWithTheLastGuestWhoSharesIt) {
 
 TEST_F(CafeFeeding, HammeringLeavesItFinishable) {
   Open("CafeFeeding");
-  Dice dice(7);
-  while (Time() < 55 && !GameProbe::IsPopupShowing()) Tap(Vec2(dice.Float(0, 1280), dice.Float(0, 580)));
+  RandomSpots anywhere(7, {0, 0}, {1280, 580});
+  while (Time() < 55 && !GameProbe::IsPopupShowing()) Tap(anywhere());
   ASSERT_TRUE(Robot(*this).Play(120));
   EXPECT_EQ(GameProbe::Stars(), 3);
 }
@@ -198,7 +198,7 @@ TEST_F(CafeFeeding, BackAtAnyMomentLeavesACleanStart) {
     Open("CafeFeeding");
     Robot(*this).Play(moment);
     Tap("BackButton");
-    ASSERT_TRUE(WaitUntil([this] { return SceneName() == "LevelSelection"; }, 5)) << moment;
+    ASSERT_TRUE(ReachesTheMap(5)) << moment;
     EXPECT_THAT(Fingers(), IsEmpty());
   }
   Open("CafeFeeding");

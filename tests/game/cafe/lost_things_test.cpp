@@ -2,9 +2,8 @@
 #include "game/core/hud/time_controller.h"
 #include "game/core/progress/coins_controller.h"
 #include "game/core/progress/data_controller.h"
-#include "tests/robots/journey.h"
 #include "tests/robots/robot.h"
-#include "tests/support/game_test.h"
+#include "tests/support/mini_game_test.h"
 #include "tools/headless/screen.h"
 
 namespace {
@@ -13,12 +12,9 @@ using Fendrel::Objects::AnimalCafeFindBehavior;
 using testing::AnyOf;
 using testing::Contains;
 
-class CafeFind : public GameTest {
+class CafeFind : public MiniGameTest {
  protected:
-  void OpenAt(Age age) {
-    StartWithPreferences(R"({"age_rating": )" + std::to_string(static_cast<int>(age)) + "}");
-    Open("CafeFind");
-  }
+  void OpenAt(Age age) { OpenAtAge("CafeFind", age); }
 
   static Handle<Object> Caller() { return Sight::FirstTouchable(Sight::Named("char_")); }
   static bool IsWaiting() { return static_cast<bool>(Sight::FirstShown(Sight::Named("patience_bar"))); }
@@ -49,9 +45,7 @@ class CafeFind : public GameTest {
 TEST_F(CafeFind, AChildOfEitherAgeEarnsThreeStarsAndOpensTheNextGame) {
   for (const Age age : {Age::AGE_TWO_PLUS, Age::AGE_FIVE_PLUS}) {
     options.seed = 1 + static_cast<int>(age);
-    StartWithPreferences(Journey::UnlockedUpTo("CafeFind"));
-    ASSERT_TRUE(Journey::ChooseAge(*this, age));
-    ASSERT_TRUE(Journey::Enter(*this, "CafeFind"));
+    ASSERT_TRUE(EnterFromTheMap("CafeFind", age));
     ASSERT_TRUE(Robot(*this, Robot::kChildsPace).Play(90));
     EXPECT_EQ(GameProbe::Stars(), 3);
     EXPECT_EQ(CoinsController::GetCoins(), 6);
@@ -81,7 +75,7 @@ TEST_F(CafeFind, ATappedWrongThingStaysWhileTheWishedOnePulses) {
   Tap(wrong);
   Tap(wrong);
   Wait(1);
-  EXPECT_EQ(std::ranges::count(Sounds(), "zb-48"), 1);
+  EXPECT_EQ(TimesPlayed("zb-48"), 1);
   EXPECT_EQ(wrong.Position(), place);
 
   // Giving the second thing first must not leave the first one swollen.
@@ -178,7 +172,7 @@ TEST_F(CafeFind, AfterTheThirdGuestItEndsEvenWithCoinsOnTheTable) {
   }
   ASSERT_TRUE(WaitUntil(GameProbe::IsPopupShowing, 45));
   EXPECT_EQ(GameProbe::Stars(), 2);
-  ASSERT_TRUE(WaitUntil([this] { return SceneName() == "LevelSelection"; }));
+  ASSERT_TRUE(ReachesTheMap());
   EXPECT_EQ(CoinsController::GetCoins(), 5);
 }
 
@@ -197,7 +191,7 @@ TEST_F(CafeFind, BackAtAnyMomentLeavesACleanStart) {
   for (float moment = 0.5f; moment < 20; moment += 1.7f) {
     Robot(*this).Play(moment);
     Tap("BackButton");
-    ASSERT_TRUE(WaitUntil([this] { return SceneName() == "LevelSelection"; }, 5)) << moment;
+    ASSERT_TRUE(ReachesTheMap(5)) << moment;
     Open("CafeFind");
   }
   const int before = CoinsController::GetCoins();

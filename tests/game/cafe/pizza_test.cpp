@@ -8,7 +8,8 @@
 #include "game/core/progress/data_controller.h"
 #include "tests/robots/journey.h"
 #include "tests/robots/robot.h"
-#include "tests/support/game_test.h"
+#include "tests/support/mini_game_test.h"
+#include "tests/support/random_spots.h"
 
 namespace {
 
@@ -18,13 +19,9 @@ using Fendrel::Settings::CafeSetting;
 using testing::Contains;
 using testing::Not;
 
-class PizzaTest : public GameTest, public testing::WithParamInterface<Age> {
+class PizzaTest : public MiniGameTest, public testing::WithParamInterface<Age> {
  protected:
-  PizzaTest() {
-    StartWithPreferences(Journey::UnlockedUpTo("CafeSorter"));
-    EXPECT_TRUE(Journey::ChooseAge(*this, GetParam()));
-    Enter();
-  }
+  PizzaTest() { EXPECT_TRUE(EnterFromTheMap("CafeSorter", GetParam())); }
 
   static CafeSetting& Setting() { return *CafeSetting::Instance(); }
   static bool Taps() { return GetParam() == Age::AGE_TWO_PLUS; }
@@ -32,11 +29,6 @@ class PizzaTest : public GameTest, public testing::WithParamInterface<Age> {
   static Vec2 PlaceOf(std::string_view path) { return Screen::Of(World::Get(path)); }
 
   void Enter() { ASSERT_TRUE(Journey::Enter(*this, "CafeSorter")); }
-  void PlayUntil(const std::function<bool()>& done) { ASSERT_TRUE(Robot(*this).PlayUntil(done, 200)); }
-  void PlayToTheMap() { ASSERT_TRUE(Robot(*this).Play(300)); }
-  void WaitForScene(std::string_view name) {
-    ASSERT_TRUE(WaitUntil([&] { return SceneName() == name && !GameProbe::IsLoading(); }));
-  }
 
   // Spares the first client's order and the kitchen: the counter opens with that pizza ready to bake.
   void OpenCounterWithAPizza(const char* client = "char_cat_dad") {
@@ -78,7 +70,7 @@ class PizzaTest : public GameTest, public testing::WithParamInterface<Age> {
     EXPECT_EQ(Setting().coutServicedClients, 0);
     EXPECT_FALSE(Setting().endOfGame);
     EXPECT_GT(GameProbe::TimeLeft(), 188);
-    WaitForScene("CafeCooking");
+    ASSERT_TRUE(WaitForScene("CafeCooking"));
     EXPECT_EQ(Setting().spawnClientName, "char_cat_dad");
     EXPECT_TRUE(Setting().lastSpawnClient.empty());
   }
@@ -142,7 +134,7 @@ TEST_P(PizzaTest, BackAtAnyMomentForgetsTheGame) {
     Wait(0.05f);
     ASSERT_TRUE(WaitUntil([] { return !GameProbe::IsLoading(); }));
     Tap(World::Find<BackButtonController>()->Self().FindInTree<Button>()->Self());
-    WaitForScene("LevelSelection");
+    ASSERT_TRUE(WaitForScene("LevelSelection"));
     Enter();
     ExpectAFreshGame();
   }
@@ -186,9 +178,8 @@ TEST_P(PizzaTest, TheDoughKeepsItsSizeBetweenTouchesAndTheSauceWaitsForItsLine) 
 }
 
 TEST_P(PizzaTest, WildTapsAndDragsLeaveTheGameFinishable) {
-  Dice dice(7);
   // Anywhere but the back button's two corners.
-  const auto anywhere = [&] { return Vec2(dice.Float(0, 1120), dice.Float(0, 719)); };
+  RandomSpots anywhere(7, {0, 0}, {1120, 719});
   Robot robot(*this);
   for (int round = 0; round < 200 && !GameProbe::Stars(); ++round) {
     for (int touch = 0; touch < 8; ++touch) Tap(anywhere());
@@ -206,9 +197,7 @@ class PizzaTapTest : public PizzaTest {};
 // Only the Russian thanks outlast the flight of both coins.
 TEST_P(PizzaTapTest, TimeOverBetweenTheLastCoinAndTheWalkOutEndsTheGame) {
   options.language = "Russian";
-  StartWithPreferences(Journey::UnlockedUpTo("CafeSorter"));
-  ASSERT_TRUE(Journey::ChooseAge(*this, GetParam()));
-  Enter();
+  ASSERT_TRUE(EnterFromTheMap("CafeSorter", GetParam()));
   OpenCounterWithAPizza("char_dog_mom");
   Tap("pissa_pack");
   ASSERT_TRUE(WaitUntil([] { return CoinsController::GetCoins() == 2; }, 5));
@@ -230,7 +219,7 @@ TEST_P(PizzaDragTest, WhatIsDroppedShortGlidesBack) {
     Wait(0.6f);
     EXPECT_LT(glm::distance(thing.Position(), home), 0.001f);
   };
-  WaitForScene("CafeCooking");
+  ASSERT_TRUE(WaitForScene("CafeCooking"));
   expectBack(World::Get("dough_1"));
   PlayUntil([] { return CanTouch("pissa_pack"); });
   expectBack(World::Get("pissa_pack"));

@@ -7,7 +7,8 @@
 #include "game/core/tutorial/finger.h"
 #include "tests/robots/journey.h"
 #include "tests/robots/robot.h"
-#include "tests/support/game_test.h"
+#include "tests/support/mini_game_test.h"
+#include "tests/support/random_spots.h"
 
 namespace {
 
@@ -18,13 +19,9 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
-class BurgersTest : public GameTest, public testing::WithParamInterface<Age> {
+class BurgersTest : public MiniGameTest, public testing::WithParamInterface<Age> {
  protected:
-  void SetUp() override {
-    StartWithPreferences(Journey::UnlockedUpTo("CircusSorter"));
-    ASSERT_TRUE(Journey::ChooseAge(*this, GetParam()));
-    ASSERT_TRUE(Journey::Enter(*this, "CircusSorter"));
-  }
+  void SetUp() override { ASSERT_TRUE(EnterFromTheMap("CircusSorter", GetParam())); }
 
   void GoWithHotDogTo(Scenes scene, int served = 0, std::string customer = "Character_cat") {
     const CircusSorterOrder order{CircusSorterFoodType::FOOD_HOTDOG,
@@ -93,7 +90,7 @@ TEST_P(BurgersTest, AChildEarnsThreeStarsAndTheNextGame) {
 
   EXPECT_EQ(GameProbe::Stars(), 3);
   EXPECT_TRUE(forest.IsGameTypeOpen(GameType::GAME_FEEDER));
-  const auto bags = std::ranges::count(Sounds(), "mysor");
+  const auto bags = TimesPlayed("mysor");
   EXPECT_GE(bags, 3);
   EXPECT_EQ(CoinsController::GetCoins(), 4 * bags + 5);
 
@@ -231,8 +228,7 @@ TEST_P(BurgersTest, SauceSpreadBeforeTheCloseUpLeavesTheWholeKitchenInView) {
 
 TEST_P(BurgersTest, RandomTouchesOnANarrowScreenLeaveTheGameFinishable) {
   Display::Resize({900, 720});
-  Dice dice(7);
-  const auto anywhere = [&] { return Vec2(dice.Float(10, 790), dice.Float(10, 600)); };
+  RandomSpots anywhere(7, {10, 10}, {790, 600});
   for (int round = 0; round < 25; ++round) {
     for (int touch = 0; touch < 20; ++touch) {
       if (touch % 2 == 0) Drag(anywhere(), anywhere(), 0.05f);

@@ -6,18 +6,18 @@
 #include "game/core/progress/data_controller.h"
 #include "tests/robots/journey.h"
 #include "tests/robots/robot.h"
-#include "tests/support/game_test.h"
+#include "tests/support/mini_game_test.h"
+#include "tests/support/random_spots.h"
 
 namespace {
 
 using testing::Contains;
 using testing::IsEmpty;
 
-class PackageFinderTest : public GameTest {
+class PackageFinderTest : public MiniGameTest {
  protected:
   void Begin(Age age = Age::AGE_TWO_PLUS) {
-    StartWithPreferences(Journey::UnlockedUpTo("CircusFind"));
-    ASSERT_TRUE(Journey::ChooseAge(*this, age));
+    ASSERT_TRUE(StartOnTheMap("CircusFind", age));
     EnterACleanGame();
   }
 
@@ -72,14 +72,14 @@ TEST_F(PackageFinderTest, FifteenPackagesInTheAirAtOnceWinTheGameAndOnlyTheFirst
   Begin();
   PickUp(15);
   EXPECT_EQ(CountText(), "0");
-  EXPECT_EQ(std::ranges::count(Sounds(), "zb-52"), 1);
+  EXPECT_EQ(TimesPlayed("zb-52"), 1);
   EXPECT_TRUE(WaitUntil(GameProbe::IsPopupShowing, 1));
   EXPECT_EQ(GameProbe::Stars(), 3);
 }
 
 TEST_F(PackageFinderTest, AnIdleChildIsInstructedAndReachesTheMapWithoutAStar) {
   Begin();
-  ASSERT_TRUE(WaitUntil([this] { return SceneName() == "LevelSelection"; }, 80));
+  ASSERT_TRUE(ReachesTheMap(80));
   EXPECT_THAT(Sounds(), Contains("zb-51"));
   EXPECT_EQ(GameProbe::Stars(), 0);
   EXPECT_EQ(CoinsController::GetCoins(), 0);
@@ -124,12 +124,12 @@ TEST_F(PackageFinderTest, EveryCandidateHasRoomAndCanBeReachedOnANarrowScreen) {
 
 TEST_F(PackageFinderTest, RandomTapsAndBackAtAnyMomentLeaveTheGameFinishable) {
   Begin();
-  Dice dice(3);
+  RandomSpots anywhere(3, {10, 10}, {1140, 710});
   // In the tornado; while the bin rises; with packages in the air; and a last game that is played out.
   for (const int taps : {20, 110, 170, 260}) {
     Tap("BackButton");
     ASSERT_TRUE(Journey::Enter(*this, "CircusFind"));
-    for (int tap = 0; tap < taps; ++tap) Tap(Vec2(dice.Float(10, 1140), dice.Float(10, 710)));
+    for (int tap = 0; tap < taps; ++tap) Tap(anywhere());
   }
   ASSERT_TRUE(Robot(*this).Play(60));
   EXPECT_EQ(GameProbe::Stars(), 3);

@@ -5,9 +5,9 @@
 #include "game/core/hud/time_controller.h"
 #include "game/core/progress/coins_controller.h"
 #include "game/core/progress/data_controller.h"
-#include "tests/robots/journey.h"
 #include "tests/robots/robot.h"
-#include "tests/support/game_test.h"
+#include "tests/support/mini_game_test.h"
+#include "tests/support/random_spots.h"
 
 namespace {
 
@@ -15,16 +15,11 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
 
-class CircusStand : public GameTest {
+class CircusStand : public MiniGameTest {
  protected:
-  void OpenAt(Age age) {
-    StartWithPreferences("{}");
-    AgeController::SetAge(age);
-    Open("CircusFeeding");
-  }
+  void OpenAt(Age age) { OpenAtAge("CircusFeeding", age); }
 
   static bool IsOrderShown() { return World::Get("order").Get<StandOrderCloud>().IsCloudsActive(); }
-  static std::vector<Handle<Object>> Fingers() { return Sight::AllShown(Sight::Named("FingerPrefab")); }
   static CircusFeedingTray& Tray() { return World::Get("trays").Children().back()->Get<CircusFeedingTray>(); }
   static Object& Maker() { return World::Get("CottonCandyMaker"); }
 
@@ -67,9 +62,7 @@ class CircusStand : public GameTest {
 TEST_F(CircusStand, AChildOfEitherAgeEarnsThreeStarsAndOpensTheNextGame) {
   for (const Age age : {Age::AGE_TWO_PLUS, Age::AGE_FIVE_PLUS}) {
     options.seed = 1 + static_cast<int>(age);
-    StartWithPreferences(Journey::UnlockedUpTo("CircusFeeding"));
-    ASSERT_TRUE(Journey::ChooseAge(*this, age));
-    ASSERT_TRUE(Journey::Enter(*this, "CircusFeeding"));
+    ASSERT_TRUE(EnterFromTheMap("CircusFeeding", age));
     ASSERT_TRUE(Robot(*this, Robot::kChildsPace).Play(120));
     EXPECT_EQ(GameProbe::Stars(), 3);
     EXPECT_THAT(CoinsController::GetCoins(), testing::AnyOf(6, 8, 10));
@@ -217,8 +210,8 @@ TEST_F(CircusStand, TheToysAnswerTaps) {
 TEST_F(CircusStand, HammeringLeavesItPlayable) {
   for (const Age age : {Age::AGE_TWO_PLUS, Age::AGE_FIVE_PLUS}) {
     OpenAt(age);
-    Dice dice(7);
-    while (Time() < 40) Tap(Vec2(dice.Float(0, 1280), dice.Float(105, 580)));
+    RandomSpots anywhere(7, {0, 105}, {1280, 580});
+    while (Time() < 40) Tap(anywhere());
     TimeController::Instance().SetLeftTime(40);
     const int before = CoinsController::GetCoins();
     ASSERT_TRUE(Robot(*this).Play(90));
@@ -231,7 +224,7 @@ TEST_F(CircusStand, BackAtAnyMomentLeavesACleanStart) {
   for (float moment = 0.5f; moment < 14; moment += 1.3f) {
     Robot(*this).Play(moment);
     Tap("BackButton");
-    ASSERT_TRUE(WaitUntil([this] { return SceneName() == "LevelSelection"; }, 5)) << moment;
+    ASSERT_TRUE(ReachesTheMap(5)) << moment;
     TakeEvents();
     Wait(1);
     EXPECT_THAT(Sounds(), Not(Contains(testing::AnyOf("vata", "Saxar", "zb-30", "zb-31", "zb-122"))));

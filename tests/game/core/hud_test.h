@@ -8,10 +8,10 @@
 #include "game/core/progress/age_controller.h"
 #include "game/core/progress/coins_controller.h"
 #include "game/core/progress/data_controller.h"
-#include "tests/support/game_test.h"
+#include "tests/support/mini_game_test.h"
 
 // The game with its menus and mini-games swapped for bare scenes, in which a test plays the controller.
-class HudTest : public GameTest {
+class HudTest : public MiniGameTest {
  protected:
   HudTest() {
     for (const Mirel::Scenes scene : EnumValues<Mirel::Scenes>()) {
@@ -34,8 +34,6 @@ class HudTest : public GameTest {
     EXPECT_TRUE(WaitUntil(holds, 100));
     return Time() - start;
   }
-
-  int TimesPlayed(const std::string& sound) const { return static_cast<int>(std::ranges::count(Sounds(), sound)); }
 
   static MoneyController& Wallet() { return MoneyController::Instance(); }
   static TimeController& Timer() { return TimeController::Instance(); }

@@ -2,6 +2,7 @@
 
 #include "engine/draw/display.h"
 #include "game/core/progress/data_controller.h"
+#include "tests/support/random_spots.h"
 
 namespace {
 
@@ -13,9 +14,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, PanelFinders, testing::Values("FairFind", "Beac
 TEST_P(PanelFinders, AChildOfEitherAgeEarnsThreeStarsAndSevenCoins) {
   const LocationType location = GetParam() == "FairFind" ? LocationType::LOCATION_FAIR : LocationType::LOCATION_BEACH;
   for (const Age age : {Age::AGE_TWO_PLUS, Age::AGE_FIVE_PLUS}) {
-    StartWithPreferences(Journey::UnlockedUpTo(GetParam()));
-    ASSERT_TRUE(Journey::ChooseAge(*this, age));
-    ASSERT_TRUE(Journey::Enter(*this, GetParam()));
+    ASSERT_TRUE(EnterFromTheMap(GetParam(), age));
     ASSERT_TRUE(Robot(*this, Robot::kChildsPace).Play(55));
     EXPECT_EQ(GameProbe::Stars(), 3);
     EXPECT_EQ(CoinsController::GetCoins(), 7);
@@ -79,11 +78,10 @@ TEST_P(PanelFinders, EveryDealFitsTheNarrowestScreen) {
 }
 
 TEST_P(PanelFinders, RandomTapsAndBackAtAnyMomentLeaveTheNextGameClean) {
-  StartWithPreferences(Journey::UnlockedUpTo(GetParam()));
-  ASSERT_TRUE(Journey::ChooseAge(*this, Age::AGE_TWO_PLUS));
-  Dice dice(3);
+  ASSERT_TRUE(StartOnTheMap(GetParam(), Age::AGE_TWO_PLUS));
+  RandomSpots anywhere(3, {0, 0}, {1280, 560});
   const auto mash = [&](int taps) {
-    while (taps-- > 0) Tap(Vec2(dice.Float(0, 1280), dice.Float(0, 560)));
+    while (taps-- > 0) Tap(anywhere());
   };
   for (const int taps : {15, 45, 190, 240}) {
     ASSERT_TRUE(Journey::Enter(*this, GetParam()));

@@ -4,20 +4,17 @@
 #include "game/fair/cakes/fair_sorter_cooking_remade_controller.h"
 #include "tests/robots/journey.h"
 #include "tests/robots/robot.h"
-#include "tests/support/game_test.h"
+#include "tests/support/mini_game_test.h"
+#include "tests/support/random_spots.h"
 
 namespace {
 
 using enum FairCookingState;
 using testing::Contains;
 
-class CakesTest : public GameTest, public testing::WithParamInterface<Age> {
+class CakesTest : public MiniGameTest, public testing::WithParamInterface<Age> {
  protected:
-  void SetUp() override {
-    StartWithPreferences(Journey::UnlockedUpTo("FairSorter"));
-    ASSERT_TRUE(Journey::ChooseAge(*this, GetParam()));
-    ASSERT_TRUE(Journey::Enter(*this, "FairSorter"));
-  }
+  void SetUp() override { ASSERT_TRUE(EnterFromTheMap("FairSorter", GetParam())); }
 
   // Four light sponges, with green cream and kiwi, under a flower.
   void GoWithLightCakeTo(Mirel::Scenes scene, int served = 0) {
@@ -65,7 +62,7 @@ TEST_P(CakesTest, AChildEarnsThreeStarsAndTheNextGame) {
 
   EXPECT_EQ(GameProbe::Stars(), 3);
   EXPECT_TRUE(circus.IsGameTypeOpen(GameType::GAME_FEEDER));
-  const auto cakes = std::ranges::count(Sounds(), "zb-45");
+  const auto cakes = TimesPlayed("zb-45");
   EXPECT_GE(cakes, 3);
   EXPECT_GE(CoinsController::GetCoins(), 5 * cakes);
   EXPECT_LE(CoinsController::GetCoins(), 7 * cakes);
@@ -169,8 +166,7 @@ TEST_P(CakesTest, FollowingTheRubbingHintFinishesCreamAndPrint) {
 }
 
 TEST_P(CakesTest, RandomTouchesLeaveTheGameFinishable) {
-  Dice dice(7);
-  const auto anywhere = [&] { return Vec2(dice.Float(200, 1080), dice.Float(10, 560)); };
+  RandomSpots anywhere(7, {200, 10}, {1080, 560});
   for (int round = 0; round < 25; ++round) {
     for (int touch = 0; touch < 20; ++touch) {
       if (touch % 4 == 0) Drag(anywhere(), anywhere(), 0.05f);

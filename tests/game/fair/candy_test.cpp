@@ -10,7 +10,8 @@
 #include "game/fair/candy/sweet_row.h"
 #include "tests/robots/journey.h"
 #include "tests/robots/robot.h"
-#include "tests/support/game_test.h"
+#include "tests/support/mini_game_test.h"
+#include "tests/support/random_spots.h"
 
 namespace {
 
@@ -19,13 +20,9 @@ using enum FairFeedingState;
 constexpr Vec2 kTrayHome{0.6f, -2.53f};
 constexpr Vec2 kClientsFace{0.3f, 0.4f};
 
-class CandyStandTest : public GameTest, public testing::WithParamInterface<Age> {
+class CandyStandTest : public MiniGameTest, public testing::WithParamInterface<Age> {
  protected:
-  void SetUp() override {
-    StartWithPreferences(Journey::UnlockedUpTo("FairFeeding"));
-    ASSERT_TRUE(Journey::ChooseAge(*this, GetParam()));
-    ASSERT_TRUE(Journey::Enter(*this, "FairFeeding"));
-  }
+  void SetUp() override { ASSERT_TRUE(EnterFromTheMap("FairFeeding", GetParam())); }
 
   static FairFeedingState State() { return World::Find<FairFeedingController>()->State(); }
   static FairFeedingClient& Client() { return World::Find<FairFeedingSpawner>()->ActiveClient(); }
@@ -34,7 +31,7 @@ class CandyStandTest : public GameTest, public testing::WithParamInterface<Age> 
   template <class Sweet>
   static Object& Button(std::string_view row, Sweet wished, bool right) {
     const Sweet other = wished == Sweet(0) ? Sweet(1) : Sweet(0);
-    return World::Get(row).Get<SweetRow>().ButtonFor(FoodWord(right ? wished : other));
+    return World::Get(row).Get<SweetRow>().ButtonFor(EnumWord(right ? wished : other));
   }
   static Object& Cup(bool right = true) { return Button("candy_container", Client().Wish().candies, right); }
   static Object& Lollipop(bool right = true) { return Button("lollipops_container", Client().Wish().lollipop, right); }
@@ -184,8 +181,7 @@ TEST_P(CandyStandTest, TimeOverWaitsForPaidCoinsButNotForATray) {
 }
 
 TEST_P(CandyStandTest, RandomTouchesLeaveTheGameFinishable) {
-  Dice dice(11);
-  const auto anywhere = [&] { return Vec2(dice.Float(200, 1080), dice.Float(60, 460)); };
+  RandomSpots anywhere(11, {200, 60}, {1080, 460});
   while (GameProbe::TimeLeft() > 30) {
     Drag(anywhere(), anywhere(), 0.05f);
     Tap(anywhere());
@@ -197,7 +193,7 @@ TEST_P(CandyStandTest, RandomTouchesLeaveTheGameFinishable) {
 TEST_P(CandyStandTest, BackWorksAtAnyMomentAndEverySweetIsWished) {
   std::set<std::string> wished;
   for (float seconds = 0.5f; seconds < 13; seconds += 0.7f) {
-    wished.insert({FoodWord(Client().Wish().candies), FoodWord(Client().Wish().lollipop)});
+    wished.insert({EnumWord(Client().Wish().candies), EnumWord(Client().Wish().lollipop)});
     Robot(*this).Play(seconds);
     Tap("BackButton");
     ASSERT_TRUE(Journey::Enter(*this, "FairFeeding"));

@@ -9,7 +9,8 @@
 #include "game/forest/barbecue/skewer.h"
 #include "tests/robots/journey.h"
 #include "tests/robots/robot.h"
-#include "tests/support/game_test.h"
+#include "tests/support/mini_game_test.h"
+#include "tests/support/random_spots.h"
 
 namespace {
 
@@ -19,13 +20,9 @@ using testing::Contains;
 using testing::Not;
 using testing::StartsWith;
 
-class BarbecueTest : public GameTest {
+class BarbecueTest : public MiniGameTest {
  protected:
-  explicit BarbecueTest(Age age = Age::AGE_TWO_PLUS) {
-    StartWithPreferences(Journey::UnlockedUpTo("ForestSorter"));
-    EXPECT_TRUE(Journey::ChooseAge(*this, age));
-    Enter();
-  }
+  explicit BarbecueTest(Age age = Age::AGE_TWO_PLUS) { EXPECT_TRUE(EnterFromTheMap("ForestSorter", age)); }
 
   static ForestSorterController& Level() { return *World::Find<ForestSorterController>(); }
   static int Served() { return Level().GetSuccessfulBarbecueCount(); }
@@ -57,11 +54,9 @@ class BarbecueTest : public GameTest {
   static Handle<Object> Finger() { return Sight::FirstShown(Sight::Showing("hand")); }
 
   void Enter() { ASSERT_TRUE(Journey::Enter(*this, "ForestSorter")); }
-  void PlayUntil(const std::function<bool()>& done) { ASSERT_TRUE(Robot(*this).PlayUntil(done, 200)); }
   void PlayTo(ForestSorterGrillState state) {
     PlayUntil([&] { return IsIn(state); });
   }
-  void PlayToTheMap() { ASSERT_TRUE(Robot(*this).Play(300)); }
 };
 
 class BarbecueAgeTest : public BarbecueTest, public testing::WithParamInterface<Age> {
@@ -239,9 +234,8 @@ TEST_F(BarbecueTest, BackAtAnyMomentLeavesNothingSounding) {
 }
 
 TEST_P(BarbecueAgeTest, WildTapsAndDragsLeaveTheGameFinishable) {
-  Dice dice(7);
   // Anywhere but the back button's corner.
-  const auto anywhere = [&] { return Vec2(dice.Float(0, 1120), dice.Float(0, 719)); };
+  RandomSpots anywhere(7, {0, 0}, {1120, 719});
   int served = 0;
   for (int round = 0; round < 300 && !GameProbe::Stars(); ++round) {
     for (int touch = 0; touch < 15; ++touch) Tap(anywhere());

@@ -8,7 +8,8 @@
 #include "game/forest/finder/new_forest_find_controller.h"
 #include "tests/robots/journey.h"
 #include "tests/robots/robot.h"
-#include "tests/support/game_test.h"
+#include "tests/support/mini_game_test.h"
+#include "tests/support/random_spots.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using testing::IsEmpty;
 using testing::Not;
 using Objects = std::vector<Handle<Object>>;
 
-class ForestFinder : public GameTest {
+class ForestFinder : public MiniGameTest {
  protected:
   void Begin() {
     Open("ForestFind");
@@ -60,7 +61,6 @@ class ForestFinder : public GameTest {
     }
   }
   void TapCrown(const Object& bush) { Tap(Screen::Of(bush.Position() + Vec2(1.05f, 1.65f))); }
-  int TimesHeard(const char* sound) const { return static_cast<int>(std::ranges::count(Sounds(), sound)); }
 };
 
 TEST_F(ForestFinder, AChildOfEitherAgeFindsAllSevenOnEveryScreenAndOpensTheNextGame) {
@@ -82,7 +82,7 @@ TEST_F(ForestFinder, TimeRunningOutPaysForWhatHasLanded) {
     Begin();
     const int coins = CoinsController::GetCoins();
     if (found > 0) Robot(*this).PlayUntil([&] { return Found() + Flying() == found; }, 50);
-    ASSERT_TRUE(WaitUntil([this] { return SceneName() == "LevelSelection"; }, 80));
+    ASSERT_TRUE(ReachesTheMap(80));
     EXPECT_EQ(GameProbe::Stars(), stars);
     EXPECT_EQ(CoinsController::GetCoins() - coins, found);
   }
@@ -102,7 +102,7 @@ TEST_F(ForestFinder, TheLastLandingAndTheEndOfTheTimeEndItOnceInEitherOrder) {
   for (const int framesLeft : {-20, -1, 0, 2, 20}) {
     playToTheLastFlight();
     TimeController::Instance().SetLeftTime(static_cast<float>(flightFrames + framesLeft) * kFrameSeconds);
-    ASSERT_TRUE(WaitUntil([this] { return SceneName() == "LevelSelection"; }, 20));
+    ASSERT_TRUE(ReachesTheMap(20));
     EXPECT_EQ(GameProbe::Stars(), 3);
     EXPECT_EQ(CoinsController::GetCoins(), 7) << framesLeft;
   }
@@ -120,7 +120,7 @@ TEST_F(ForestFinder, TapsDoNothingInTheIntroAndAnUnwantedThingOnlyWobbles) {
   // A little beside its middle, as a child would hit it.
   for (int i = 0; i < 10; ++i) Tap(Screen::Of(unwanted.Position() + Vec2(0, 0.52f)));
   Wait(0.6f);
-  EXPECT_EQ(TimesHeard("barry_tap"), 1);
+  EXPECT_EQ(TimesPlayed("barry_tap"), 1);
   EXPECT_THAT(Sounds(), Contains(AnyOf("zb-47", "zb-48", "zb-49")));
   EXPECT_EQ(unwanted.Scale(), scale);
   EXPECT_TRUE(Sight::IsTouchable(unwanted));
@@ -140,7 +140,7 @@ TEST_F(ForestFinder, ABushDropsItsBerriesOneByOneAndOnlyOneOfAKindCounts) {
   }
   Wait(1.5f);
   EXPECT_EQ(bush.Position(), place);
-  EXPECT_EQ(TimesHeard("shaking_bush"), 3);
+  EXPECT_EQ(TimesPlayed("shaking_bush"), 3);
   EXPECT_THAT(Sounds(), Contains("berry_falling"));
   for (const Handle<Object>& berry : berries) {
     EXPECT_NEAR(berry->Position().y, place.y, 0.16f);
@@ -151,7 +151,7 @@ TEST_F(ForestFinder, ABushDropsItsBerriesOneByOneAndOnlyOneOfAKindCounts) {
   Tap(*berries[1]);
   Wait(3);
   EXPECT_EQ(Found(), 1);
-  EXPECT_EQ(TimesHeard("galochka"), 1);
+  EXPECT_EQ(TimesPlayed("galochka"), 1);
   EXPECT_FALSE(berries[0]->IsOn());
   EXPECT_TRUE(Sight::IsShown(berries[1]));
 }
@@ -161,7 +161,7 @@ TEST_F(ForestFinder, TheOwlCannotBeStartledAgainUntilItHasSettled) {
   Object& owl = *Sight::FirstTouchable(Sight::Named("owl"));
   for (const int hoots : {1, 1, 2}) {
     Tap(Screen::Of(owl.Position() + Vec2(0, 0.6f)));
-    EXPECT_EQ(TimesHeard("owl"), hoots);
+    EXPECT_EQ(TimesPlayed("owl"), hoots);
     EXPECT_EQ(owl.Get<Animator>().State(), "touched_owl");
     Wait(0.8f);
   }
@@ -194,8 +194,8 @@ TEST_F(ForestFinder, TheForestIsEndlessAndEveryStretchIsDressedAfresh) {
 
 TEST_F(ForestFinder, WildTapsLeaveItFinishable) {
   Open("ForestFind");
-  Dice dice(3);
-  while (Time() < 14) Tap(Vec2(dice.Float(0, 1280), dice.Float(0, 580)));
+  RandomSpots anywhere(3, {0, 0}, {1280, 580});
+  while (Time() < 14) Tap(anywhere());
   EXPECT_TRUE(Robot(*this).Play(70));
   EXPECT_EQ(CoinsController::GetCoins(), 7);
 }
@@ -207,7 +207,7 @@ TEST_F(ForestFinder, NothingOfItIsHeardOnTheMapAfterBack) {
     EXPECT_EQ(Found(), 0);
     Robot(*this).Play(seconds);
     Tap("BackButton");
-    ASSERT_TRUE(WaitUntil([this] { return SceneName() == "LevelSelection" && !GameProbe::IsLoading(); }));
+    ASSERT_TRUE(WaitForScene("LevelSelection"));
     Wait(0.5f);
     TakeEvents();
     Wait(6);

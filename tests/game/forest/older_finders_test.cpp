@@ -4,11 +4,11 @@
 #include "game/forest/finder/forest_part.h"
 #include "game/forest/finder/main_forest_finder.h"
 #include "tests/robots/robot.h"
-#include "tests/support/game_test.h"
+#include "tests/support/mini_game_test.h"
 
 namespace {
 
-class OlderForestFinders : public GameTest {
+class OlderForestFinders : public MiniGameTest {
  protected:
   static int Taken() {
     const FindItems& wanted = World::Find<MainForestFinder>()->GetListFoodToFind();
@@ -26,7 +26,7 @@ TEST_F(OlderForestFinders, TheOlderGameHasItsOwnStarRule) {
     Open("ForestFindOlder");
     const int coins = CoinsController::GetCoins();
     if (found > 0) Robot(*this).PlayUntil([&] { return Taken() == found; }, 60);
-    ASSERT_TRUE(WaitUntil([this] { return SceneName() == "LevelSelection"; }, 90));
+    ASSERT_TRUE(ReachesTheMap(90));
     EXPECT_EQ(GameProbe::Stars(), stars);
     EXPECT_EQ(CoinsController::GetCoins() - coins, found);
   }

@@ -7,7 +7,7 @@
 #include "game/forest/picnic/forest_feeding_item.h"
 #include "tests/robots/journey.h"
 #include "tests/robots/robot.h"
-#include "tests/support/game_test.h"
+#include "tests/support/mini_game_test.h"
 
 namespace {
 
@@ -18,12 +18,9 @@ using testing::Not;
 constexpr char kScene[] = "ForestFeeding";
 constexpr float kPatienceSeconds = 20.3f;
 
-class PicnicTest : public GameTest {
+class PicnicTest : public MiniGameTest {
  protected:
-  void Begin(Age age) {
-    StartWithPreferences(fmt::format(R"({{"age_rating": {}}})", static_cast<int>(age)));
-    Open(kScene);
-  }
+  void Begin(Age age) { OpenAtAge(kScene, age); }
 
   static Handle<ForestFeedingCustomer> Customer(CustomerForestState state) {
     for (const auto& customer : World::All<ForestFeedingCustomer>()) {
@@ -76,7 +73,7 @@ TEST_F(PicnicTest, AChildEarnsThreeStarsAtBothAgesAndTheNextGameOpens) {
     const int coinsBefore = CoinsController::GetCoins();
     TakeEvents();
     ASSERT_TRUE(Robot(*this, Robot::kChildsPace).Play(120));
-    const int meals = std::ranges::count(Sounds(), "Smex 1");
+    const int meals = TimesPlayed("Smex 1");
     EXPECT_GE(meals, 5);
     EXPECT_EQ(CoinsController::GetCoins() - coinsBefore, 2 * meals);
     EXPECT_EQ(GameProbe::Stars(), 3);
@@ -108,7 +105,7 @@ TEST_F(PicnicTest, WithoutInputItHintsAndEndsWithOneStar) {
   EXPECT_FALSE(IsFingerShown());
   Wait(0.8f);
   EXPECT_TRUE(IsFingerShown());
-  ASSERT_TRUE(WaitUntil([this] { return SceneName() == "LevelSelection"; }, 100));
+  ASSERT_TRUE(ReachesTheMap(100));
   EXPECT_THAT(Sounds(), Contains("zb-27"));
   EXPECT_EQ(GameProbe::Stars(), 1);
   EXPECT_EQ(CoinsController::GetCoins(), 0);
@@ -217,7 +214,7 @@ TEST_F(PicnicTest, NothingOfItIsHeardOnTheMapAfterBack) {
   for (const float seconds : {0.5f, 3.5f, 6.6f, 10.f, 15.f}) {
     Robot(*this).Play(seconds);
     Tap("BackButton");
-    ASSERT_TRUE(WaitUntil([this] { return SceneName() == "LevelSelection" && !GameProbe::IsLoading(); }));
+    ASSERT_TRUE(WaitForScene("LevelSelection"));
     Wait(0.5f);
     TakeEvents();
     Wait(7);

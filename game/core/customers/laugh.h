@@ -1,0 +1,5 @@
+#pragma once
+
+// A pleased customer's giggle, one of two at random.
+void PlayLaugh();
+void StopLaugh();
