@@ -16,6 +16,7 @@
 #include "services/analytics/analytics_cloud_log.h"
 #include "services/analytics/analytics_engine_log.h"
 #include "services/outside/android_bridge.h"
+#include "services/outside/local_mediator.h"
 #include "services/rate/rate_me_offer.h"
 
 using namespace Mirel;
@@ -49,6 +50,7 @@ std::unique_ptr<Runtime> StartGame(RuntimeOptions options, std::string_view scen
   SceneLoader::RegisterOffer(MakeRateMeOffer);
   SceneLoader::RegisterOffer<SceneManagement::InterstitialAdsOffer>();
   AndroidBridge::CarryVibration();
+  ADS::LocalMediator::PrepareBanner();
   AwakeStatic::RunHook(AnalyticsLog::AnalyticsEngineLog::Subscrbe);
   World::LoadNow(scene);
   AwakeStatic::RunHook(SceneLoader::StaticAwake);

@@ -3,7 +3,6 @@
 #include <SDL2/SDL_opengl.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "platform/sdl.h"
 #include "platform/window.h"
@@ -14,10 +13,6 @@ namespace {
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
-// Larger pictures are backdrops, which are never shown much smaller than they are drawn.
-constexpr int kLargestReducedTexture = 1024;
-constexpr int kMostReducedCopies = 3;
-
 // A display slower than this would hold the game back if each frame waited for it.
 constexpr int kSlowestSynchronisedRate = 59;
 
@@ -26,58 +21,14 @@ SDL_BlendMode PremultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-template <class Function>
-Function* FindGlFunction(const char* name) {
-  return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
-}
-
-Image Halved(const Image& image) {
-  Image half(image.size / 2);
-  for (int y = 0; y < half.size.y; ++y) {
-    const Rgba* upper = &image.pixels[static_cast<std::size_t>(2 * y) * image.size.x];
-    const Rgba* lower = upper + image.size.x;
-    for (int x = 0; x < half.size.x; ++x, upper += 2, lower += 2) {
-      const auto mean = [&](std::uint8_t Rgba::* part) {
-        return static_cast<std::uint8_t>((upper[0].*part + upper[1].*part + lower[0].*part + lower[1].*part + 2) / 4);
-      };
-      half.pixels[y * half.size.x + x] = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
-    }
-  }
-  return half;
-}
-
-// Without reduced copies, the outlines of a picture shown at less than half its size break up. SDL makes none, and a
-// driver without a graphics card takes milliseconds for each.
-void AddReducedCopies(SDL_Texture* texture, Image image) {
-  auto* upload = FindGlFunction<decltype(glTexImage2D)>("glTexImage2D");
-  auto* store = FindGlFunction<decltype(glPixelStorei)>("glPixelStorei");
-  auto* set = FindGlFunction<decltype(glTexParameterf)>("glTexParameterf");
-  if (!upload || !store || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-  store(GL_UNPACK_ROW_LENGTH, 0);
-  int level = 0;
-  while (level < kMostReducedCopies && std::min(image.size.x, image.size.y) >= 2) {
-    image = Halved(image);
-    upload(GL_TEXTURE_2D, ++level, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-           image.pixels.data());
-  }
-  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(level));
-  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  // Rounds down to the sharper copy.
-  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.5f);
-  SDL_GL_UnbindTexture(texture);
-}
-
-void PremultiplyAndUpload(SDL_Texture* texture, Image& image) {
-  for (Rgba& pixel : image.pixels) {
-    if (pixel.a != 255) pixel = pixel.a == 0 ? Rgba{} : Premultiplied(pixel);
-  }
-  SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.size.x * static_cast<int>(sizeof(Rgba)));
-}
+bool IsOpaque(const Vertex& vertex) { return vertex.color.a == 255; }
 
 }  // namespace
 
 Gpu::Gpu(Window& window) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  // SDL would compile a dozen programs for video formats at every start; plain texturing needs none.
+  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_DisplayMode mode{};
@@ -86,6 +37,9 @@ Gpu::Gpu(Window& window) {
   _renderer = SDL_CreateRenderer(window._window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pacing);
   if (!_renderer) ThrowSdlError("Cannot draw with OpenGL");
   SDL_SetRenderDrawBlendMode(_renderer, PremultipliedBlend());
+  SDL_RendererInfo facts{};
+  SDL_GetRendererInfo(_renderer, &facts);
+  _longestTextureSide = facts.max_texture_width;
 }
 
 Gpu::~Gpu() {
@@ -130,11 +84,21 @@ void Gpu::Clip(const std::optional<ClipRect>& rect) {
 
 void Gpu::Draw(const Texture* texture, std::span<const Vertex> triangles) {
   if (triangles.empty()) return;
-  if (SDL_RenderGeometry(_renderer, texture ? texture->_texture : nullptr,
+  if (texture) {
+    // What hides all that is under it need not be mixed with it.
+    const bool hides = texture->_opaque && std::ranges::all_of(triangles, IsOpaque);
+    SDL_SetTextureBlendMode(texture->_texture.get(), hides ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+  }
+  if (SDL_RenderGeometry(_renderer, texture ? texture->_texture.get() : nullptr,
                          reinterpret_cast<const SDL_Vertex*>(triangles.data()), static_cast<int>(triangles.size()),
                          nullptr, 0) != 0) {
     ThrowSdlError("Cannot draw");
   }
+}
+
+void Gpu::ReleaseLastFrame() {
+  SDL_RenderFlush(_renderer);
+  FindGlFunction<decltype(glFinish)>("glFinish")();
 }
 
 Image Gpu::ReadBack() {
@@ -149,22 +113,5 @@ Image Gpu::ReadBack() {
 }
 
 void Gpu::Present() { SDL_RenderPresent(_renderer); }
-
-Texture::Texture(Gpu& gpu, Image image, Use use) : _size(image.size) {
-  _texture = SDL_CreateTexture(gpu._renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _size.x, _size.y);
-  if (!_texture) ThrowSdlError("Cannot make a texture");
-  SDL_SetTextureBlendMode(_texture, PremultipliedBlend());
-  PremultiplyAndUpload(_texture, image);
-  if (use == Use::Fixed && std::max(_size.x, _size.y) <= kLargestReducedTexture) {
-    AddReducedCopies(_texture, std::move(image));
-  }
-}
-
-Texture::~Texture() { SDL_DestroyTexture(_texture); }
-
-void Texture::Replace(Image image) {
-  if (image.size != _size) throw std::invalid_argument("A texture cannot change its size");
-  PremultiplyAndUpload(_texture, image);
-}
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/image.h"
+#include "platform/texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,8 +31,6 @@ struct ClipRect {
   bool operator==(const ClipRect&) const = default;
 };
 
-class Texture;
-
 // Draws triangles into a window, each call over what is there.
 class Gpu {
  public:
@@ -50,6 +49,9 @@ class Gpu {
   // Three vertices a triangle. Without a texture they are plainly coloured.
   void Draw(const Texture* texture, std::span<const Vertex> triangles);
 
+  // A driver keeps the textures of the last frame until the next is under way. After Begin, this makes it let go.
+  void ReleaseLastFrame();
+
   // What has been drawn since the frame began.
   Image ReadBack();
   void Present();
@@ -62,27 +64,7 @@ class Gpu {
   SDL_Renderer* _renderer = nullptr;
   SDL_Texture* _offscreen = nullptr;
   glm::ivec2 _offscreenSize{0};
-};
-
-// A picture on the GPU.
-class Texture {
- public:
-  enum class Use { Fixed, Changing };
-
-  Texture(Gpu& gpu, Image image, Use use = Use::Fixed);
-  ~Texture();
-  Texture(const Texture&) = delete;
-  Texture& operator=(const Texture&) = delete;
-
-  glm::ivec2 Size() const { return _size; }
-  // For a changing texture. The image must be of its size.
-  void Replace(Image image);
-
- private:
-  friend class Gpu;
-
-  SDL_Texture* _texture = nullptr;
-  glm::ivec2 _size;
+  int _longestTextureSide = 0;
 };
 
 }  // namespace platform

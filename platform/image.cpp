@@ -1,8 +1,11 @@
 #include "platform/image.h"
 
-#include <SDL2/SDL_image.h>
+#include <fmt/format.h>
+#include <png.h>
 
-#include "platform/sdl.h"
+#include <stdexcept>
+
+#include "platform/png_reader.h"
 
 namespace platform {
 
@@ -12,20 +15,20 @@ Rgba Premultiplied(Rgba color) {
 }
 
 Image LoadPng(const std::filesystem::path& file) {
-  // The reader would otherwise set itself up on first use, unguarded.
-  [[maybe_unused]] static const int kReady = IMG_Init(IMG_INIT_PNG);
-  SDL_Surface* surface = IMG_Load(file.c_str());
-  if (!surface) ThrowSdlError("Cannot read " + file.string());
-  return TakeImage(surface);
+  PngReader reader(file);
+  Image image(reader.Size());
+  reader.Read(image.pixels);
+  return image;
 }
 
 void SavePng(const Image& image, const std::filesystem::path& file) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(image.pixels.data()), image.size.x, image.size.y, 32,
-                                         image.size.x * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32);
-  const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
-  SDL_FreeSurface(surface);
-  if (!saved) ThrowSdlError("Cannot write " + file.string());
+  png_image png{.version = PNG_IMAGE_VERSION,
+                .width = static_cast<png_uint_32>(image.size.x),
+                .height = static_cast<png_uint_32>(image.size.y),
+                .format = PNG_FORMAT_RGBA};
+  if (!png_image_write_to_file(&png, file.c_str(), 0, image.pixels.data(), 0, nullptr)) {
+    throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), png.message));
+  }
 }
 
 }  // namespace platform

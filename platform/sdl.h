@@ -13,6 +13,13 @@ namespace platform {
 // Throws "<what>: <SDL's reason>".
 [[noreturn]] void ThrowSdlError(std::string_view what);
 
+template <class Function>
+Function* FindGlFunction(const char* name) {
+  void* function = SDL_GL_GetProcAddress(name);
+  if (!function) ThrowSdlError(name);
+  return reinterpret_cast<Function*>(function);
+}
+
 // Copies the pixels out of a surface of any format, and frees it.
 Image TakeImage(SDL_Surface* surface);
 

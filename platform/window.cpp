@@ -78,6 +78,8 @@ TouchEvent FingerTouch(Phase phase, const SDL_TouchFingerEvent& touch, glm::vec2
 
 Window::Window(const WindowOptions& options) {
   StartVideo(options.offscreen);
+  // Everything is drawn from back to front.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,

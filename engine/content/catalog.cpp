@@ -50,7 +50,9 @@ std::shared_ptr<const SoundClip> ContentFile::Sound() {
 
 PictureRef ArtFile::Load() {
   PictureRef picture = loaded.lock();
-  if (!picture) loaded = picture = std::make_shared<Picture>(description);
+  if (picture) return picture;
+  loaded = picture = std::make_shared<Picture>(description);
+  Picture::FileNeeded().Raise(*picture);
   return picture;
 }
 

@@ -4,9 +4,14 @@
 
 #include <stdexcept>
 
+#include "engine/runtime.h"
 #include "platform/image.h"
 
 namespace {
+
+struct Watchers {
+  Event<const Picture&> fileNeeded;
+};
 
 std::size_t IndexOf(const Bitmap& bitmap, int x, int y) {
   if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height) {
@@ -30,8 +35,11 @@ Picture::Picture(std::string name, Rect bounds, float border, glm::ivec2 pixelSi
 Picture::Picture(std::string name, Rect bounds, Bitmap bitmap)
     : _name(std::move(name)), _bounds(bounds), _pixelSize(bitmap.width, bitmap.height), _bitmap(std::move(bitmap)) {}
 
-Bitmap Picture::ReadPixels() const {
-  if (_file.empty()) return _bitmap;
+Event<const Picture&>& Picture::FileNeeded() { return Runtime::State<Watchers>().fileNeeded; }
+
+const Bitmap& Picture::ReadPixels() const {
+  if (_file.empty() || !_bitmap.pixels.empty()) return _bitmap;
+  FileNeeded().Raise(*this);
   const platform::Image image = platform::LoadPng(_file);
   Bitmap bitmap(image.size.x, image.size.y);
   for (int y = 0; y < bitmap.height; ++y) {
@@ -40,5 +48,5 @@ Bitmap Picture::ReadPixels() const {
       bitmap.At(x, y) = {r, g, b, a};
     }
   }
-  return bitmap;
+  return _bitmap = std::move(bitmap);
 }

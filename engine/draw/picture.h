@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 
 // Pixels in memory, not premultiplied; row 0 is the bottom one.
@@ -35,6 +36,9 @@ class Picture {
   Picture(std::string name, Rect bounds, float border, glm::ivec2 pixelSize, std::filesystem::path file);
   Picture(std::string name, Rect bounds, Bitmap bitmap);
 
+  // A picture has come into use, or its pixels were asked for: either has its file decoded.
+  static Event<const Picture&>& FileNeeded();
+
   // The last part of its path.
   const std::string& Name() const { return _name; }
   // In world units, around the pivot.
@@ -45,8 +49,8 @@ class Picture {
 
   // Empty for a picture that code writes.
   const std::filesystem::path& File() const { return _file; }
-  // A copy of the pixels. It decodes the file, so ask when a scene is created, not during play.
-  Bitmap ReadPixels() const;
+  // The first call decodes the file, and the picture keeps the pixels: ask when a scene is created, not during play.
+  const Bitmap& ReadPixels() const;
 
   // The pixels of a picture that code writes. The next drawn frame shows what was changed through EditPixels.
   const Bitmap& Pixels() const { return _bitmap; }
@@ -62,7 +66,7 @@ class Picture {
   float _border = 0;
   glm::ivec2 _pixelSize{};
   std::filesystem::path _file;
-  Bitmap _bitmap;
+  mutable Bitmap _bitmap;
   unsigned _version = 0;
 };
 

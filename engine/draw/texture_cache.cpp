@@ -1,14 +1,21 @@
 #include "engine/draw/texture_cache.h"
 
 #include <cstring>
-#include <deque>
-#include <future>
 
 #include "engine/base/log.h"
+#include "engine/draw/display.h"
 
 namespace {
 
-constexpr std::size_t kFilesDecodedAtOnce = 6;
+// The art is fine enough for 1920x1080, and the build draws most of it again at three quarters of that size.
+constexpr Vec2 kLargestSmallScreen{1440, 810};
+
+bool ScreenIsSmall() { return glm::all(glm::lessThanEqual(Display::Size(), kLargestSmallScreen)); }
+
+std::filesystem::path SmallFileOf(const Picture& picture) {
+  const std::filesystem::path small = std::filesystem::path(picture.File()).replace_extension(".small.png");
+  return std::filesystem::exists(small) ? small : picture.File();
+}
 
 platform::Image TopRowFirst(const Bitmap& bitmap) {
   static_assert(sizeof(Bitmap::Pixel) == sizeof(platform::Rgba));
@@ -23,10 +30,14 @@ platform::Image TopRowFirst(const Bitmap& bitmap) {
 }  // namespace
 
 void TextureCache::Refresh(const std::vector<PictureRef>& inUse) {
+  const std::size_t before = _entries.size();
+  if (std::exchange(_small, ScreenIsSmall()) != ScreenIsSmall()) _entries.clear();
   std::erase_if(_entries, [](const auto& entry) { return entry.second.picture.expired(); });
-  std::vector<PictureRef> missing;
-  std::ranges::copy_if(inUse, std::back_inserter(missing), [this](const PictureRef& each) { return !Holds(each); });
-  if (!missing.empty()) LoadFiles(missing);
+  const bool loads = !std::ranges::all_of(inUse, [this](const PictureRef& each) { return Holds(each); });
+  if (!loads) return;
+  // Otherwise two scenes' textures would be in memory together.
+  if (_entries.size() < before) _gpu.ReleaseLastFrame();
+  for (const PictureRef& picture : inUse) Find(picture);
 }
 
 const platform::Texture* TextureCache::Find(const PictureRef& picture) {
@@ -34,7 +45,7 @@ const platform::Texture* TextureCache::Find(const PictureRef& picture) {
     if (picture->File().empty()) {
       Upload(picture);
     } else {
-      LoadFiles({picture});
+      LoadFile(picture);
     }
   }
   return _entries.at(picture.get()).texture.get();
@@ -46,20 +57,12 @@ bool TextureCache::Holds(const PictureRef& picture) const {
   return found != _entries.end() && !found->second.picture.expired() && found->second.version == picture->Version();
 }
 
-void TextureCache::LoadFiles(const std::vector<PictureRef>& pictures) {
-  std::deque<std::future<platform::Image>> decoding;
-  auto next = pictures.begin();
-  for (const PictureRef& picture : pictures) {
-    for (; next != pictures.end() && decoding.size() < kFilesDecodedAtOnce; ++next) {
-      decoding.push_back(std::async(std::launch::async, platform::LoadPng, (*next)->File()));
-    }
-    Entry& entry = _entries[picture.get()] = {picture, nullptr, picture->Version()};
-    try {
-      entry.texture = std::make_unique<platform::Texture>(_gpu, decoding.front().get());
-    } catch (const std::exception& error) {
-      Log::Error("The picture {} cannot be shown. {}", picture->Name(), error.what());
-    }
-    decoding.pop_front();
+void TextureCache::LoadFile(const PictureRef& picture) {
+  Entry& entry = _entries[picture.get()] = {picture, nullptr, picture->Version()};
+  try {
+    entry.texture = std::make_unique<platform::Texture>(_gpu, _small ? SmallFileOf(*picture) : picture->File());
+  } catch (const std::exception& error) {
+    Log::Error("The picture {} cannot be shown. {}", picture->Name(), error.what());
   }
 }
 

@@ -13,6 +13,7 @@ class TextureCache {
   explicit TextureCache(platform::Gpu& gpu) : _gpu(gpu) {}
 
   // Frees the textures of pictures that are gone, and loads these ahead, so that play never waits for a file.
+  // A small screen gets the small copies of the art; all are loaded anew when it is resized past that size.
   void Refresh(const std::vector<PictureRef>& inUse);
 
   // Null for a picture without pixels, or one whose file could not be read (which is logged once).
@@ -28,9 +29,10 @@ class TextureCache {
   };
 
   bool Holds(const PictureRef& picture) const;
-  void LoadFiles(const std::vector<PictureRef>& pictures);
+  void LoadFile(const PictureRef& picture);
   void Upload(const PictureRef& picture);
 
   platform::Gpu& _gpu;
   std::unordered_map<const Picture*, Entry> _entries;
+  bool _small = false;
 };

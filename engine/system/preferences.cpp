@@ -4,13 +4,14 @@
 
 #include "engine/runtime.h"
 #include "engine/system/preference_file.h"
+#include "engine/system/preference_writer.h"
 
 namespace {
 
 struct Store {
   PreferenceFile file{Runtime::Options().dataFolder};
   PreferenceValues values = file.Load();
-  PreferenceValues saved = values;
+  PreferenceWriter writer{file, values};
 };
 
 PreferenceValues& Values() { return Runtime::State<Store>().values; }
@@ -54,10 +55,11 @@ void Remove(std::string_view key) { Values().erase(std::string(key)); }
 
 void RemoveAll() { Values().clear(); }
 
-void Save() {
-  Store& store = Runtime::State<Store>();
-  if (store.values != store.saved && store.file.Save(store.values)) store.saved = store.values;
-}
+void Save() { Runtime::State<Store>().writer.Write(Values()); }
+
+void StartSave() { Runtime::State<Store>().writer.Start(Values()); }
+
+void AwaitSave() { Runtime::State<Store>().writer.Await(); }
 
 std::string ToJson() { return PreferenceFile::ToJson(Values()); }
 

@@ -20,6 +20,11 @@ void RemoveAll();
 
 // Writes the file if anything has changed. A failure is logged, and the old file stands.
 void Save();
+// The same on another thread, so that no frame waits for the disk. The file is written at once, or right after the
+// write that is under way; Save and quitting wait for it.
+void StartSave();
+// Returns when what StartSave was asked for is on the disk.
+void AwaitSave();
 
 // Everything, as one JSON object.
 std::string ToJson();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/content.h"
+#include "engine/runtime.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/core/pause/pause_manager.h"
 #include "framework/core/services/next_frame_call.h"
@@ -12,6 +13,12 @@
 
 namespace Mirel::ADS {
 namespace {
+
+constexpr std::string_view kBannerResource = "Mediation/Banner";
+
+struct PreparedBanner {
+  Template original = Resources::LoadTemplate(kBannerResource);
+};
 
 template <class... Args>
 void Record(std::string_view call, const Args&... arguments) {
@@ -26,6 +33,8 @@ LocalMediator::LocalMediator(LocalMediation& service, AdTypeFlags enabledKinds) 
     AnnounceLoad(kind);
   }
 }
+
+void LocalMediator::PrepareBanner() { Runtime::State<PreparedBanner>(); }
 
 void LocalMediator::SwitchKind(AdKind kind, bool on) {
   Record("switch_kind", EnumName(kind), on);
@@ -63,7 +72,7 @@ Handle<LocalAd> LocalMediator::Present(AdKind kind, std::string_view resource) {
 }
 
 void LocalMediator::ShowBanner() {
-  if (_banner || !(_banner = Present(AdKind::Banner, "Mediation/Banner"))) return;
+  if (_banner || !(_banner = Present(AdKind::Banner, kBannerResource))) return;
   PlaceBanner();
   NewsOf(AdKind::Banner).Shown.Raise();
 }

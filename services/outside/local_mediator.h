@@ -15,6 +15,9 @@ class LocalMediator final : public Mediator {
 
   LocalMediator(LocalMediation& service, AdTypeFlags enabledKinds);
 
+  // Keeps the banner's pictures loaded from now on, because it first appears in the middle of a scene.
+  static void PrepareBanner();
+
   void SwitchKind(AdKind kind, bool on) override;
   bool IsReady(AdKind kind) const override;
   void Show(AdKind kind) override;

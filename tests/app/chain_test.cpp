@@ -2,6 +2,7 @@
 
 #include "game/core/progress/coins_controller.h"
 #include "tests/app/whole_game.h"
+#include "tools/harness/late_pictures.h"
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT(bugprone-reserved-identifier)
@@ -43,8 +44,10 @@ TEST_P(ChainTest, AllFifteenGamesArePlayedFromAFirstStartWithARestartOnTheWay) {
     for (const GameId other : games) {
       EXPECT_EQ(IsOpen(other), other == game || IsFinished(other) || std::ranges::count(kFreeGames, other) > 0);
     }
+    const LatePictures decodedDuringPlay;
     ASSERT_TRUE(Journey::Enter(*this, SceneNameOf(game)));
     ASSERT_TRUE(Robot(*this).Play(kLongestGame));
+    EXPECT_THAT(decodedDuringPlay.Names(), testing::IsEmpty());
     EXPECT_TRUE(IsFinished(game));
     EXPECT_EQ(GameProbe::Stars(), 3);
     EXPECT_GT(CoinsController::GetCoins(), coins);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -76,6 +77,25 @@ TEST_F(PreferencesTest, AreSavedOnGoingToTheBackground) {
   Preferences::SetInt("coins", 5);
   runtime->SetInBackground(true);
   EXPECT_THAT(Stored(), HasSubstr("\"coins\": 5"));
+}
+
+TEST_F(PreferencesTest, AStartedSaveDoesNotWaitForTheDiskAndTheLastOneWins) {
+  SaveCoins(1);
+  // Opening a pipe blocks until it has a reader: a disk that hangs.
+  const fs::path draft = fmt::format("{}.{}.new", file.string(), getpid());
+  ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+  for (int coins = 2; coins <= 50; ++coins) {
+    Preferences::SetInt("coins", coins);
+    Preferences::StartSave();
+  }
+  EXPECT_THAT(Stored(), HasSubstr("\"coins\": 1\n"));
+
+  // A pipe cannot be synced, so that write fails. One that waited behind it, or else the next, catches up.
+  platform::ReadFile(draft);
+  Preferences::StartSave();
+  Preferences::AwaitSave();
+  EXPECT_THAT(Stored(), HasSubstr("\"coins\": 50"));
+  EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("not saved")));
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodValuesStand) {

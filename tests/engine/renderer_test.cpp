@@ -1,6 +1,7 @@
 #include "engine/draw/renderer.h"
 
 #include "engine/content/content.h"
+#include "engine/draw/display.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -55,6 +56,16 @@ TEST_F(RendererTest, LoadsTexturesBeforeTheyShowAndFreesThemWithTheirPictures) {
   World::LoadNow("Test");
   renderer->DrawFrame();
   EXPECT_EQ(renderer->TextureCount(), 0u);
+}
+
+TEST_F(RendererTest, OnlyASmallScreenUsesAPicturesSmallCopy) {
+  const TemporaryFolder folder;
+  platform::SavePng(platform::Image({4, 4}, kRed), folder.Path() / "wall.png");
+  platform::SavePng(platform::Image({3, 3}, kGreen), folder.Path() / "wall.small.png");
+  Show(std::make_shared<Picture>("wall", Rect{{-9, -9}, {9, 9}}, 0, glm::ivec2(4), folder.Path() / "wall.png"));
+  EXPECT_EQ(renderer->Shot().At(50, 50), kGreen);
+  Display::Resize({100, 1080});
+  EXPECT_EQ(renderer->Shot().At(50, 50), kRed);
 }
 
 TEST_F(RendererTest, AnUnreadablePictureIsReportedOnceAndLeftOut) {

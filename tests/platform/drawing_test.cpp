@@ -54,6 +54,23 @@ TEST_F(Drawing, AThinLineSurvivesBeingShownSmall) {
   EXPECT_LT(gpu.ReadBack().At(3, 0).g, 230);
 }
 
+TEST_F(Drawing, AFileArrivesWholeAndACutOneIsRefused) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "tall.png";
+  Image picture({75, 75}, kWhite);
+  std::fill_n(picture.pixels.rbegin(), 75, kRed);
+  SavePng(picture, file);
+  const Texture texture(gpu, file);
+  gpu.BeginOffscreen(picture.size, kBlue);
+  Square(&texture, 75);
+  EXPECT_EQ(gpu.ReadBack().pixels, picture.pixels);
+
+  for (const std::uintmax_t bytes : {std::filesystem::file_size(file) - 30, std::uintmax_t{10}}) {
+    std::filesystem::resize_file(file, bytes);
+    EXPECT_THROW(Texture(gpu, file), std::runtime_error) << bytes;
+  }
+}
+
 TEST(Font, DrawsTextAsWideAsItMeasures) {
   const Font font("/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf");
   for (const int size : {14, 40, 120}) {

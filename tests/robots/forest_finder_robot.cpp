@@ -5,14 +5,14 @@
 namespace {
 
 // It shows the same picture as a logo that is not yet ticked off, and towards which nothing flies.
-bool IsAskedFor(const Object& thing) {
-  const Handle<Object> logo = World::Get("allFoodToFind").FindChild("forest_" + Sight::PictureOf(thing) + "logo");
+bool IsAskedFor(const Object& thing, Object& logos) {
+  const Handle<Object> logo = logos.FindChild("forest_" + Sight::PictureOf(thing) + "logo");
   return logo && logo->IsOn() && !logo->Child("found").IsOn() && logo->ChildCount() == 2;
 }
 
-bool BearsWhatIsAskedFor(const Object& bush) {
-  return Sight::Named("bush")(bush) && std::ranges::any_of(bush.Descendants(), [](const Handle<Object>& each) {
-           return Sight::Named("forest_")(*each) && IsAskedFor(*each);
+bool BearsWhatIsAskedFor(const Object& bush, Object& logos) {
+  return Sight::Named("bush")(bush) && std::ranges::any_of(bush.Descendants(), [&](const Handle<Object>& each) {
+           return Sight::Named("forest_")(*each) && IsAskedFor(*each, logos);
          });
 }
 
@@ -25,8 +25,11 @@ Handle<Object> Leftmost(const Sight::Test& test) {
 
 const RobotFor kForestFinder({"ForestFind", "ForestFindOlder"}, [](Robot& robot) {
   if (GameProbe::TimeLeft() <= 0) return;
-  const Handle<Object> berry = Leftmost([](const Object& each) { return !each.Parent() && IsAskedFor(each); });
-  robot.Tap(berry ? berry : Leftmost([](const Object& each) { return IsAskedFor(each) || BearsWhatIsAskedFor(each); }));
+  Object& logos = World::Get("allFoodToFind");
+  const Handle<Object> berry = Leftmost([&](const Object& each) { return !each.Parent() && IsAskedFor(each, logos); });
+  robot.Tap(berry ? berry : Leftmost([&](const Object& each) {
+    return IsAskedFor(each, logos) || BearsWhatIsAskedFor(each, logos);
+  }));
 });
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "engine/system/preferences.h"
 #include "platform/files.h"
 #include "tests/support/error_watch.h"
 #include "tests/support/temporary_folder.h"
@@ -34,6 +35,7 @@ class RunTest : public testing::Test, public Base {
   void Restart() { this->Start(); }
   // The same, but only what had been saved before the call survives.
   void KillAndRestart() {
+    if (this->IsRunning()) Preferences::AwaitSave();
     const TemporaryFolder saved;
     std::filesystem::copy(DataFolder(), saved.Path(), std::filesystem::copy_options::recursive);
     ClearData();

@@ -9,8 +9,9 @@
 // An empty folder that is removed with this object.
 class TemporaryFolder {
  public:
-  TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "foodstands-XXXXXX";
+  TemporaryFolder() : TemporaryFolder(std::filesystem::temp_directory_path()) {}
+  explicit TemporaryFolder(const std::filesystem::path& parent) {
+    std::string pattern = parent / "foodstands-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
     _path = pattern;
   }

@@ -17,6 +17,7 @@ import tempfile
 from pictures import ArtError, read_pictures
 
 INDEX = "pictures.json"
+SMALL_ENDING = ".small.png"
 
 
 def render(svg, target):
@@ -26,13 +27,13 @@ def render(svg, target):
     return result.stdout
 
 
-def render_once(picture, digest):
+def render_once(svg, origin):
     """All build trees need the same pictures, so they share a cache."""
     cache = pathlib.Path(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache")) / "foodstands-art"
-    cached = cache / f"{digest}.png"
+    cached = cache / f"{hashlib.sha1(svg).hexdigest()}.png"
     with contextlib.suppress(OSError):
         return cached.read_bytes()
-    png = render(picture.svg, picture.origin)
+    png = render(svg, origin)
     with contextlib.suppress(OSError):
         cache.mkdir(parents=True, exist_ok=True)
         with tempfile.NamedTemporaryFile(dir=cache, delete=False) as draft:
@@ -42,11 +43,14 @@ def render_once(picture, digest):
 
 
 def update(picture, png, known_hash):
-    """Draws the picture unless the PNG already shows it, and returns its entry in the index."""
+    """Draws the picture unless its PNG files already show it, and returns its entry in the index."""
     digest = hashlib.sha1(picture.svg).hexdigest()
-    if digest != known_hash or not png.exists():
-        png.parent.mkdir(parents=True, exist_ok=True)
-        png.write_bytes(render_once(picture, digest))
+    for svg, file in (picture.svg, png), (picture.small_svg, png.with_suffix(SMALL_ENDING)):
+        if svg is None:
+            file.unlink(missing_ok=True)
+        elif digest != known_hash or not file.exists():
+            file.parent.mkdir(parents=True, exist_ok=True)
+            file.write_bytes(render_once(svg, picture.origin))
     left, top, width, height = picture.box
     return {
         "bounds": [left / 100, -(top + height) / 100, (left + width) / 100, -top / 100],
@@ -74,7 +78,8 @@ def build(content, out, jobs):
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         entries = list(pool.map(entry, pictures))
     for path in known.keys() - pictures.keys():
-        (out / f"{path}.png").unlink(missing_ok=True)
+        for ending in ".png", SMALL_ENDING:
+            (out / f"{path}{ending}").unlink(missing_ok=True)
     out.mkdir(parents=True, exist_ok=True)
     index.write_text("[\n" + ",\n".join(json.dumps(entry) for entry in entries) + "\n]\n")
 

@@ -7,6 +7,11 @@ import xml.etree.ElementTree as xml
 SVG = "http://www.w3.org/2000/svg"
 DEFAULT_DENSITY = 110
 LARGEST_SIDE = 4096
+# A picture is drawn a second time for small windows, unless that would leave it coarser than a 1280x720 screen or
+# save next to nothing. engine/draw/texture_cache.cpp chooses between the two.
+SMALL_SHARE = 0.75
+LEAST_SMALL_DENSITY = 72
+LEAST_PIXELS_TO_SHRINK = 100 * 100
 
 xml.register_namespace("", SVG)
 xml.register_namespace("xlink", "http://www.w3.org/1999/xlink")
@@ -24,6 +29,7 @@ class Picture:
     pixels: list[int]
     border: float
     svg: bytes
+    small_svg: bytes | None
 
 
 def place(source, text, position):
@@ -51,11 +57,17 @@ def make_picture(origin, root, shared, element):
     pixels = [round(side * density / 100) for side in (width, height)]
     if min(pixels) < 1 or max(pixels) > LARGEST_SIDE:
         raise ArtError(f"{origin}: {pixels[0]}x{pixels[1]} pixels; a side must be from 1 to {LARGEST_SIDE}")
-    settings.update(width=str(pixels[0]), height=str(pixels[1]), preserveAspectRatio="none")
-    document = xml.Element(root.tag, settings)
-    document.extend([*shared, *element])
+
+    def sized(across, down):
+        size = {"width": str(across), "height": str(down), "preserveAspectRatio": "none"}
+        document = xml.Element(root.tag, settings | size)
+        document.extend([*shared, *element])
+        return xml.tostring(document)
+
+    shrinks = density * SMALL_SHARE >= LEAST_SMALL_DENSITY and pixels[0] * pixels[1] >= LEAST_PIXELS_TO_SHRINK
+    small = sized(*(round(side * SMALL_SHARE) for side in pixels)) if shrinks else None
     symbol = None if element is root else element.get("id")
-    return Picture(origin, symbol, [left, top, width, height], pixels, border, xml.tostring(document))
+    return Picture(origin, symbol, [left, top, width, height], pixels, border, sized(*pixels), small)
 
 
 def read_pictures(source):

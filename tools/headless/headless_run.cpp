@@ -41,9 +41,11 @@ void HeadlessRun::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     ++_frames;
     _recorder.SetTime(Time());
-    Runtime::Current().Step(kFrameSeconds);
+    RunFrame();
   }
 }
+
+void HeadlessRun::RunFrame() { Runtime::Current().Step(kFrameSeconds); }
 
 void HeadlessRun::Wait(float seconds) { Step(FramesIn(seconds)); }
 

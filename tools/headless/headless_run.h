@@ -71,6 +71,7 @@ class HeadlessRun {
 
  protected:
   virtual std::unique_ptr<Runtime> Launch(RuntimeOptions observed);
+  virtual void RunFrame();
 
  private:
   std::vector<std::string> Texts(Happening::Kind kind) const;

@@ -31,7 +31,7 @@ bool NextFrameCall::Contains(const Callback<>& action) {
   return queue.Holds(action);
 }
 
-void NextFrameCall::SavePrefs() { AddOneTimeCall({CheckAgent(), &Preferences::Save}); }
+void NextFrameCall::SavePrefs() { AddOneTimeCall({CheckAgent(), &Preferences::StartSave}); }
 
 void NextFrameCall::Enqueue(Callback<> action, bool once) {
   if (action.IsEmpty()) {

@@ -18,7 +18,17 @@ constexpr Vec2 kCatchingMargin{1.9f, 1.3f};
 
 }  // namespace
 
-void CakeStand::ListFields(Fields& fields) { fields.Optional("layersOffset", _layersOffset); }
+void CakeStand::ListFields(Fields& fields) {
+  fields.Optional("layersOffset", _layersOffset);
+  fields.Required("cream", _cream);
+  fields.Required("prints", _prints);
+}
+
+// Decoded now, so that the child's first stroke does not wait for a file.
+void CakeStand::OnCreate() {
+  _cream->ReadPixels();
+  for (const PictureRef& print : _prints) print->ReadPixels();
+}
 
 CakeLayerView& CakeStand::Top() const { return *_takenCorns.at(_takenCorns.size() - 1); }
 

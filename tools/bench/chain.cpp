@@ -1,0 +1,134 @@
+#include <unistd.h>
+
+#include <ctime>
+#include <map>
+
+#include "engine/audio/sound_source.h"
+#include "engine/draw/renderer.h"
+#include "engine/scene/world.h"
+#include "game/core/map/free_games.h"
+#include "game/core/progress/unlock_chain.h"
+#include "platform/audio_device.h"
+#include "tests/robots/journey.h"
+#include "tests/robots/robot.h"
+#include "tests/support/temporary_folder.h"
+#include "tools/bench/measures.h"
+#include "tools/bench/process.h"
+#include "tools/bench/report.h"
+#include "tools/bench/stopwatch.h"
+#include "tools/harness/game_probe.h"
+#include "tools/harness/late_pictures.h"
+
+namespace {
+
+constexpr float kLongestGame = 900;
+constexpr float kSecondsOfMusic = 10;
+// Drawing every frame would take as long as playing. All frames of the start-up scene, where the
+// driver warms up as in the game, and each frame that brings a scene are drawn as well.
+constexpr int kFramesToADrawnOne = 60;
+
+double ThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+// A first start of the whole game that is timed frame by frame.
+class Chain : public Harness {
+ public:
+  struct SceneTimes {
+    // The longest frame that brought the scene, with its drawing.
+    double load = 0;
+    // The most that such a frame worked on the main thread, which a busy machine changes less.
+    double loadWork = 0;
+    // The frames between transitions, with the robot's looking.
+    double play = 0;
+    int frames = 0;
+  };
+
+  // Without a renderer nothing is drawn.
+  explicit Chain(Renderer* renderer) : _renderer(renderer) {
+    options.dataFolder = _data.Path();
+    if (renderer) options.sound = SoundOutput::Loopback;
+    options.log = [](Log::Level level, std::string_view text) {
+      if (level == Log::Level::Error) fmt::print(stderr, "error: {}\n", text);
+    };
+  }
+  ~Chain() override { Quit(); }
+
+  // Returns how many games were not finished.
+  int Play() {
+    Start();
+    const LatePictures late;
+    if (!Journey::ChooseAge(*this, Age::AGE_FIVE_PLUS)) throw std::runtime_error("The map was not reached");
+    int unfinished = 0;
+    for (std::optional game = kFirstGame; game; game = UnlockChain::Next(*game)) {
+      const std::string scene = EnumName(UnlockChain::SceneOf(*game));
+      if (!Journey::Enter(*this, scene) || !Robot(*this).Play(kLongestGame)) ++unfinished;
+    }
+    Open("Jukebox");
+    Wait(kSecondsOfMusic);
+    latePictures = late.Names();
+    return unfinished;
+  }
+
+  std::map<std::string, SceneTimes> times;
+  std::vector<std::string> latePictures;
+
+ private:
+  void RunFrame() override {
+    const Handle<Scene> before = World::ActiveScene();
+    const Stopwatch frame;
+    const double workBefore = _renderer ? ThreadSeconds() : 0;
+    Harness::RunFrame();
+    const bool loaded = before != World::ActiveScene();
+    if (_renderer && (loaded || SceneName() == firstScene || Frame::Number() % kFramesToADrawnOne == 0)) {
+      _renderer->DrawFrame();
+    }
+    SceneTimes& scene = times[SceneName()];
+    if (loaded) {
+      scene.load = std::max(scene.load, frame.Seconds());
+      if (_renderer) scene.loadWork = std::max(scene.loadWork, ThreadSeconds() - workBefore);
+      TakeEvents();
+    } else if (!GameProbe::IsLoading()) {
+      scene.play += _sinceLastFrame.Seconds();
+      ++scene.frames;
+    }
+    if (_renderer) SoundListener::MixLoopback(platform::AudioDevice::kLoopbackRate / kFramesASecond);
+    _sinceLastFrame = {};
+  }
+
+  TemporaryFolder _data;
+  Renderer* _renderer;
+  Stopwatch _sinceLastFrame;
+};
+
+}  // namespace
+
+void MeasureDrawnChain(Report& report, double emptyMebibytes) {
+  platform::Window window({.title = "bench"});
+  Renderer renderer(window);
+  Chain chain(&renderer);
+  const int unfinished = chain.Play();
+
+  report.Heading("The whole chain, played by the robots in a window");
+  report.AtMost("games left unfinished", unfinished, 0, "");
+  report.AtMostTimes("peak memory", PeakMebibytesOf(getpid()), emptyMebibytes, 1.8, "MiB");
+  report.AtMost("pictures decoded during play", static_cast<double>(chain.latePictures.size()), 0, "");
+  for (const std::string& picture : chain.latePictures) report.Heading("    " + picture);
+  report.Heading("Loading, with the textures and the first frame (each scene's slowest)");
+  for (const auto& [scene, times] : chain.times) {
+    if (times.load == 0) continue;
+    report.AtMost(fmt::format("{} ({:.0f} ms of work)", scene, times.loadWork * 1000), times.load * 1000, 150, "ms");
+  }
+}
+
+void MeasureUndrawnChain(Report& report) {
+  Chain chain(nullptr);
+  chain.Play();
+  report.Heading("Undrawn play, the robot's own work included");
+  for (const auto& [scene, times] : chain.times) {
+    if (times.frames == 0) continue;
+    report.AtLeast(scene, times.frames * HeadlessRun::kFrameSeconds / times.play, 100, "x real time");
+  }
+}
