@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/system/preferences.h"
 #include "tests/robots/robot.h"
 
 namespace {
@@ -98,6 +99,8 @@ void Console::ObeyLine() {
 }
 
 void Console::Reply(const Json& answer) {
+  // A script may read the data folder, or kill the process, as soon as it has its answer.
+  Preferences::AwaitSave();
   _out << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
 }
 
