@@ -47,7 +47,6 @@ class Animator : public Component {
   void SetTrack(std::string_view state, bool loop);
   void QueueTrack(std::string_view state, bool loop);
 
-  float Speed() const { return _speed; }
   void SetSpeed(float speed);
   void SetClock(Clock clock) { _realTime = clock == Clock::Real; }
 

@@ -6,14 +6,6 @@
 
 namespace {
 
-std::string ShiftLetters(std::string_view text, char from, char to) {
-  std::string shifted(text);
-  for (char& letter : shifted) {
-    if (letter >= from && letter < from + 26) letter = static_cast<char>(letter - from + to);
-  }
-  return shifted;
-}
-
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
   Number number{};
@@ -27,8 +19,13 @@ std::optional<Number> ParseNumber(std::string_view text) {
 
 namespace Text {
 
-std::string Lower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
-std::string Upper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& letter : lower) {
+    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+  }
+  return lower;
+}
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 

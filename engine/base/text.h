@@ -8,9 +8,8 @@
 
 namespace Text {
 
-// Case changes touch the ASCII letters only.
+// Changes the ASCII letters only.
 std::string Lower(std::string_view text);
-std::string Upper(std::string_view text);
 
 bool Contains(std::string_view text, std::string_view part);
 

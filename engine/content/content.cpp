@@ -99,12 +99,6 @@ std::optional<std::string> FindScene(std::string_view name) {
   return file ? std::optional(SceneNameOf(*file)) : std::nullopt;
 }
 
-std::vector<std::string> SceneNames() {
-  std::vector<std::string> names;
-  for (const auto& [key, file] : Catalog::Current().Scenes()) names.push_back(SceneNameOf(*file));
-  return names;
-}
-
 std::vector<std::unique_ptr<Object>> BuildScene(std::string_view name) {
   ContentFile* file = FindSceneFile(name);
   if (!file) throw std::invalid_argument(fmt::format("there is no scene \"{}\"", name));

@@ -54,7 +54,6 @@ const Node& Referenced(const Node& name, std::string_view ending);
 
 // The scene's name as its file spells it; none if there is no such scene.
 std::optional<std::string> FindScene(std::string_view name);
-std::vector<std::string> SceneNames();
 // The scene's objects as drafts.
 std::vector<std::unique_ptr<Object>> BuildScene(std::string_view name);
 

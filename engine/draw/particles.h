@@ -25,7 +25,6 @@ class Particles : public Drawable {
   void Clear() { _particles.clear(); }
   // It is giving off particles, or some are in the air.
   bool IsPlaying() const { return _emitting || !_particles.empty(); }
-  void SetLooping(bool loop) { _loop = loop; }
 
   void Draw(Painter& painter, const Matrix& worldToScreen) override;
   void ListFields(Fields& fields) override;

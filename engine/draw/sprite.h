@@ -12,9 +12,6 @@ class Sprite : public Drawable {
   void Show(PictureRef picture) { _picture = std::move(picture); }
 
   bool IsFlippedX() const { return _flipX; }
-  void SetFlipX(bool flip) { _flipX = flip; }
-  bool IsFlippedY() const { return _flipY; }
-  void SetFlipY(bool flip) { _flipY = flip; }
 
   // What the picture covers, in the object's own units and in the world.
   Rect LocalBounds() const;

@@ -22,7 +22,6 @@ class Collider : public Component {
   // In the world.
   Rect Bounds() const;
 
-  Vec2 Offset() const { return _offset; }
   void SetOffset(Vec2 offset) { _offset = offset; }
 
   void ListFields(Fields& fields) override;
@@ -77,7 +76,6 @@ class CircleCollider : public Collider {
 // Fields: `points`, and those of Collider.
 class PolygonCollider : public Collider {
  public:
-  void SetPoints(std::vector<Vec2> points) { _points = std::move(points); }
   void ListFields(Fields& fields) override;
 
  private:

@@ -21,7 +21,6 @@ class Canvas : public Drawable, public Mount {
   CanvasSpace Space() const { return _space; }
   void SetSpace(CanvasSpace space) { _space = space; }
   void SetReference(Vec2 size) { _reference = size; }
-  void SetFit(CanvasFit fit) { _fit = fit; }
 
   // Screen pixels to one of its units; for a canvas that fills the screen.
   float PixelsPerUnit() const;

@@ -14,7 +14,6 @@ class Image : public Graphic {
   // May be null.
   const PictureRef& Shown() const { return _picture; }
   void Show(PictureRef picture) { _picture = std::move(picture); }
-  void SetKeepAspect(bool keep) { _keepAspect = keep; }
 
   void SetFill(Fill fill) { _fill = fill; }
   // The share of it that shows, kept within 0 and 1.

@@ -18,10 +18,8 @@ class Label : public Graphic {
 
   float Size() const { return _style.size; }
   void SetSize(float size) { _style.size = size; }
-  void SetBold(bool bold) { _style.bold = bold; }
   // The tags of RichText then choose each part's weight and colour.
   void SetRich(bool rich) { _style.rich = rich; }
-  void SetWrap(bool wrap) { _style.wrap = wrap; }
   void SetBestFit(bool bestFit) { _style.bestFit = bestFit; }
   Align Alignment() const { return _align; }
   void SetAlignment(Align align) { _align = align; }

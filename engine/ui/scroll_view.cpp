@@ -18,11 +18,6 @@ constexpr float kRestingSpeed = 5;
 
 void ScrollView::SetContent(Object& content) { _content = content; }
 
-void ScrollView::SetAxes(bool horizontal, bool vertical) {
-  _horizontal = horizontal;
-  _vertical = vertical;
-}
-
 bool ScrollView::ScrollsAlong(Vec2 direction) const {
   return Overhang()[std::abs(direction.x) > std::abs(direction.y) ? 0 : 1] > 0;
 }

@@ -11,7 +11,6 @@ class ScrollView : public Pressable {
  public:
   Handle<Object> Content() const { return _content; }
   void SetContent(Object& content);
-  void SetAxes(bool horizontal, bool vertical);
   bool ScrollsAlong(Vec2 direction) const;
   void SetBar(Slider& bar);
 

@@ -18,7 +18,6 @@ class TextField : public Pressable {
   void SetLabel(Label& label);
   void SetDigitsOnly(bool digitsOnly) { _digitsOnly = digitsOnly; }
   void SetMasked(bool masked);
-  bool IsEditing() const { return _editing; }
 
   void Click() override;
   void ListFields(Fields& fields) override;
