@@ -1,5 +1,7 @@
 #include "platform/gpu.h"
 
+#include <malloc.h>
+
 #include <SDL2/SDL_opengl.h>
 
 #include <algorithm>
@@ -99,6 +101,8 @@ void Gpu::Draw(const Texture* texture, std::span<const Vertex> triangles) {
 void Gpu::ReleaseLastFrame() {
   SDL_RenderFlush(_renderer);
   FindGlFunction<decltype(glFinish)>("glFinish")();
+  // A scene's textures are freed in many pieces, which the allocator would otherwise keep for itself.
+  malloc_trim(0);
 }
 
 Image Gpu::ReadBack() {

@@ -18,9 +18,6 @@ namespace {
 constexpr int kLargestReducedTexture = 1024;
 constexpr int kMostReducedCopies = 3;
 
-// Pixels go to the GPU in strips that stay in the processor's cache, and that halve evenly for each reduced copy.
-constexpr int kStripRows = 4 << kMostReducedCopies;
-
 // SDL knows nothing of reduced copies, so the storage of its textures is made and filled through OpenGL.
 class BoundTexture {
  public:
@@ -47,8 +44,8 @@ class BoundTexture {
     }
   }
 
-  void Write(int level, int top, glm::ivec2 size, const Rgba* pixels) const {
-    _write(GL_TEXTURE_2D, level, 0, top, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  void Write(int level, glm::ivec2 size, const Rgba* pixels) const {
+    _write(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   }
 
  private:
@@ -78,66 +75,95 @@ Rgba Mean(Rgba a, Rgba b, Rgba c, Rgba d) {
   return std::bit_cast<Rgba>(mean(0) | mean(8));
 }
 
-void HalveInPlace(Rgba* pixels, glm::ivec2 size) {
-  Rgba* next = pixels;
+// Writes the copy of half the size; an odd last row or column is left out.
+void Halve(const Rgba* pixels, glm::ivec2 size, Rgba* half) {
   for (std::ptrdiff_t y = 0; y + 1 < size.y; y += 2) {
     const Rgba* upper = pixels + y * size.x;
     const Rgba* lower = upper + size.x;
-    for (int x = 0; x + 1 < size.x; x += 2) *next++ = Mean(upper[x], upper[x + 1], lower[x], lower[x + 1]);
+    for (int x = 0; x + 1 < size.x; x += 2) *half++ = Mean(upper[x], upper[x + 1], lower[x], lower[x + 1]);
   }
+}
+
+int ReducedCopiesFor(glm::ivec2 size) {
+  if (std::max(size.x, size.y) > kLargestReducedTexture) return 0;
+  int copies = 0;
+  while (copies < kMostReducedCopies && std::min(size.x, size.y) >> copies >= 2) ++copies;
+  return copies;
+}
+
+std::size_t PixelCount(glm::ivec2 size) { return static_cast<std::size_t>(size.x) * size.y; }
+
+std::size_t PixelCount(glm::ivec2 size, int reducedCopies) {
+  std::size_t count = 0;
+  for (int level = 0; level <= reducedCopies; ++level, size /= 2) count += PixelCount(size);
+  return count;
 }
 
 }  // namespace
 
-Texture::Texture(Gpu& gpu, const Image& image, Use use) {
-  Create(gpu, image.size, use);
-  Replace(image);
+TexturePixels::TexturePixels(const std::filesystem::path& file) {
+  PngReader reader(file);
+  *this = TexturePixels(reader);
 }
 
-Texture::Texture(Gpu& gpu, const std::filesystem::path& file) {
-  PngReader reader(file);
-  Create(gpu, reader.Size(), Use::Fixed);
-  Fill([&](std::span<Rgba> rows) { reader.Read(rows); });
+TexturePixels::TexturePixels(PngReader& reader)
+    : _size(reader.Size()), _reducedCopies(ReducedCopiesFor(_size)), _pixels(PixelCount(_size, _reducedCopies)) {
+  reader.Read(std::span(_pixels).first(PixelCount(_size)));
+  AddReducedCopies();
+}
+
+TexturePixels::TexturePixels(const Image& image, bool reduced)
+    : _size(image.size), _reducedCopies(reduced ? ReducedCopiesFor(_size) : 0) {
+  _pixels.resize(PixelCount(_size, _reducedCopies));
+  std::ranges::copy(image.pixels, _pixels.begin());
+  AddReducedCopies();
+}
+
+std::size_t TexturePixels::BytesFor(glm::ivec2 size) { return PixelCount(size, ReducedCopiesFor(size)) * sizeof(Rgba); }
+
+void TexturePixels::AddReducedCopies() {
+  _opaque = Premultiply(std::span(_pixels).first(PixelCount(_size)));
+  Rgba* copy = _pixels.data();
+  glm::ivec2 size = _size;
+  for (int level = 1; level <= _reducedCopies; ++level, size /= 2) {
+    Rgba* half = copy + PixelCount(size);
+    Halve(copy, size, half);
+    copy = half;
+  }
+}
+
+Texture::Texture(Gpu& gpu, const Image& image, Use use) : Texture(gpu, TexturePixels(image, use == Use::Fixed)) {}
+
+Texture::Texture(Gpu& gpu, const TexturePixels& pixels) {
+  Create(gpu, pixels._size, pixels._reducedCopies);
+  Upload(pixels);
 }
 
 void Texture::Replace(const Image& image) {
   if (image.size != _size) throw std::invalid_argument("A texture cannot change its size");
-  const Rgba* next = image.pixels.data();
-  Fill([&](std::span<Rgba> rows) {
-    std::copy_n(next, rows.size(), rows.begin());
-    next += rows.size();
-  });
+  Upload(TexturePixels(image, _reducedCopies > 0));
 }
 
-void Texture::Create(Gpu& gpu, glm::ivec2 size, Use use) {
-  const int longest = std::max(size.x, size.y);
-  if (longest > gpu._longestTextureSide) throw std::runtime_error("A picture is too large for this GPU");
+void Texture::Create(Gpu& gpu, glm::ivec2 size, int reducedCopies) {
+  if (std::max(size.x, size.y) > gpu._longestTextureSide)
+    throw std::runtime_error("A picture is too large for this GPU");
   _size = size;
-  if (use == Use::Fixed && longest <= kLargestReducedTexture) {
-    while (_reducedCopies < kMostReducedCopies && std::min(size.x, size.y) >> _reducedCopies >= 2) ++_reducedCopies;
-  }
+  _reducedCopies = reducedCopies;
   SDL_Texture* texture = SDL_CreateTexture(gpu._renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
   if (!texture) ThrowSdlError("Cannot make a texture");
   _texture.reset(texture, SDL_DestroyTexture);
   BoundTexture(texture).Allocate(size, _reducedCopies);
 }
 
-void Texture::Fill(const RowSource& source) {
+void Texture::Upload(const TexturePixels& pixels) {
   const BoundTexture bound(_texture.get());
-  std::vector<Rgba> strip(static_cast<std::size_t>(_size.x) * kStripRows);
-  _opaque = true;
-  for (int top = 0; top < _size.y; top += kStripRows) {
-    glm::ivec2 size(_size.x, std::min(kStripRows, _size.y - top));
-    const std::span rows(strip.data(), static_cast<std::size_t>(size.x) * size.y);
-    source(rows);
-    if (!Premultiply(rows)) _opaque = false;
-    bound.Write(0, top, size, strip.data());
-    for (int level = 1; level <= _reducedCopies && size.y >= 2; ++level) {
-      HalveInPlace(strip.data(), size);
-      size /= 2;
-      bound.Write(level, top >> level, size, strip.data());
-    }
+  const Rgba* copy = pixels._pixels.data();
+  glm::ivec2 size = _size;
+  for (int level = 0; level <= _reducedCopies; ++level, size /= 2) {
+    bound.Write(level, size, copy);
+    copy += PixelCount(size);
   }
+  _opaque = pixels._opaque;
 }
 
 }  // namespace platform

@@ -4,6 +4,9 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/image.h"
 
@@ -12,6 +15,55 @@ struct SDL_Texture;
 namespace platform {
 
 class Gpu;
+class PngReader;
+
+// Memory straight from the system and back to it when freed, whichever thread freed it: pictures are read on other
+// threads, whose own pools would otherwise keep their pixels after the upload.
+template <class T>
+struct SystemPages {
+  using value_type = T;
+
+  SystemPages() = default;
+  template <class U>
+  explicit SystemPages(const SystemPages<U>& /*other*/) {}
+
+  T* allocate(std::size_t count) { return static_cast<T*>(MapPages(count * sizeof(T))); }
+  void deallocate(T* pages, std::size_t count) { UnmapPages(pages, count * sizeof(T)); }
+  bool operator==(const SystemPages&) const = default;
+
+  static void* MapPages(std::size_t bytes);
+  static void UnmapPages(void* pages, std::size_t bytes);
+};
+
+// A picture file decoded and made ready for the GPU, with its reduced copies. Any thread may read one, so that the
+// GPU's thread only has to upload it.
+class TexturePixels {
+ public:
+  // Throws an error that names the file.
+  explicit TexturePixels(const std::filesystem::path& file);
+  explicit TexturePixels(PngReader& reader);
+
+  // What one of this size takes in memory, its copies included.
+  static std::size_t BytesFor(glm::ivec2 size);
+
+ private:
+  friend class Texture;
+
+  TexturePixels(const Image& image, bool reduced);
+  void AddReducedCopies();
+
+  glm::ivec2 _size{0};
+  int _reducedCopies = 0;
+  bool _opaque = true;
+  // Each copy follows the one twice its size, the full size first. Premultiplied.
+  std::vector<Rgba, SystemPages<Rgba>> _pixels;
+};
+
+// Reads the files on a few threads, and hands each to `use` on the calling thread as soon as it is ready, in any
+// order: the pixels, or why the file could not be read. Pixels that wait take about `budget` bytes at the most.
+using TextureRead = std::variant<TexturePixels, std::string>;
+void ReadTextures(std::span<const std::filesystem::path> files, std::size_t budget,
+                  const std::function<void(std::size_t index, TextureRead& read)>& use);
 
 // A picture on the GPU.
 class Texture {
@@ -19,8 +71,7 @@ class Texture {
   enum class Use { Fixed, Changing };
 
   Texture(Gpu& gpu, const Image& image, Use use = Use::Fixed);
-  // From a PNG file; throws an error that names it.
-  Texture(Gpu& gpu, const std::filesystem::path& file);
+  Texture(Gpu& gpu, const TexturePixels& pixels);
 
   glm::ivec2 Size() const { return _size; }
   // For a changing texture. The image must be of its size.
@@ -29,11 +80,8 @@ class Texture {
  private:
   friend class Gpu;
 
-  // Fills its argument with the next rows, from the top down.
-  using RowSource = std::function<void(std::span<Rgba>)>;
-
-  void Create(Gpu& gpu, glm::ivec2 size, Use use);
-  void Fill(const RowSource& source);
+  void Create(Gpu& gpu, glm::ivec2 size, int reducedCopies);
+  void Upload(const TexturePixels& pixels);
 
   std::shared_ptr<SDL_Texture> _texture;
   glm::ivec2 _size{0};

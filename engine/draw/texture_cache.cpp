@@ -1,6 +1,7 @@
 #include "engine/draw/texture_cache.h"
 
 #include <cstring>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/draw/display.h"
@@ -9,6 +10,9 @@ namespace {
 
 // The art is fine enough for 1920x1080, and the build draws most of it again at three quarters of that size.
 constexpr Vec2 kLargestSmallScreen{1440, 810};
+
+// Decoded pictures that wait for the GPU, which would otherwise raise the peak of a scene change.
+constexpr std::size_t kWaitingBytes = std::size_t{8} << 20;
 
 bool ScreenIsSmall() { return glm::all(glm::lessThanEqual(Display::Size(), kLargestSmallScreen)); }
 
@@ -37,6 +41,7 @@ void TextureCache::Refresh(const std::vector<PictureRef>& inUse) {
   if (!loads) return;
   // Otherwise two scenes' textures would be in memory together.
   if (_entries.size() < before) _gpu.ReleaseLastFrame();
+  LoadFiles(inUse);
   for (const PictureRef& picture : inUse) Find(picture);
 }
 
@@ -57,10 +62,38 @@ bool TextureCache::Holds(const PictureRef& picture) const {
   return found != _entries.end() && !found->second.picture.expired() && found->second.version == picture->Version();
 }
 
+std::filesystem::path TextureCache::FileOf(const Picture& picture) const {
+  return _small ? SmallFileOf(picture) : picture.File();
+}
+
 void TextureCache::LoadFile(const PictureRef& picture) {
+  platform::TextureRead read = [&]() -> platform::TextureRead {
+    try {
+      return platform::TexturePixels(FileOf(*picture));
+    } catch (const std::exception& error) {
+      return std::string(error.what());
+    }
+  }();
+  Add(picture, read);
+}
+
+void TextureCache::LoadFiles(const std::vector<PictureRef>& pictures) {
+  std::vector<PictureRef> missing;
+  std::vector<std::filesystem::path> files;
+  for (const PictureRef& picture : pictures) {
+    if (Holds(picture) || picture->File().empty()) continue;
+    missing.push_back(picture);
+    files.push_back(FileOf(*picture));
+  }
+  platform::ReadTextures(files, kWaitingBytes,
+                         [&](std::size_t index, platform::TextureRead& read) { Add(missing[index], read); });
+}
+
+void TextureCache::Add(const PictureRef& picture, const platform::TextureRead& read) {
   Entry& entry = _entries[picture.get()] = {picture, nullptr, picture->Version()};
   try {
-    entry.texture = std::make_unique<platform::Texture>(_gpu, _small ? SmallFileOf(*picture) : picture->File());
+    if (const auto* error = std::get_if<std::string>(&read)) throw std::runtime_error(*error);
+    entry.texture = std::make_unique<platform::Texture>(_gpu, std::get<platform::TexturePixels>(read));
   } catch (const std::exception& error) {
     Log::Error("The picture {} cannot be shown. {}", picture->Name(), error.what());
   }

@@ -29,7 +29,11 @@ class TextureCache {
   };
 
   bool Holds(const PictureRef& picture) const;
+  std::filesystem::path FileOf(const Picture& picture) const;
+  // Reads the files of those that are missing side by side.
+  void LoadFiles(const std::vector<PictureRef>& pictures);
   void LoadFile(const PictureRef& picture);
+  void Add(const PictureRef& picture, const platform::TextureRead& read);
   void Upload(const PictureRef& picture);
 
   platform::Gpu& _gpu;

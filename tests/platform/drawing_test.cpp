@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/font.h"
@@ -60,14 +61,42 @@ TEST_F(Drawing, AFileArrivesWholeAndACutOneIsRefused) {
   Image picture({75, 75}, kWhite);
   std::fill_n(picture.pixels.rbegin(), 75, kRed);
   SavePng(picture, file);
-  const Texture texture(gpu, file);
+  const Texture texture(gpu, TexturePixels(file));
   gpu.BeginOffscreen(picture.size, kBlue);
   Square(&texture, 75);
   EXPECT_EQ(gpu.ReadBack().pixels, picture.pixels);
 
   for (const std::uintmax_t bytes : {std::filesystem::file_size(file) - 30, std::uintmax_t{10}}) {
     std::filesystem::resize_file(file, bytes);
-    EXPECT_THROW(Texture(gpu, file), std::runtime_error) << bytes;
+    EXPECT_THROW(TexturePixels{file}, std::runtime_error) << bytes;
+  }
+}
+
+TEST_F(Drawing, FilesReadSideBySideArriveOnceEachWithTheirOwnFaults) {
+  const TemporaryFolder folder;
+  std::vector<std::filesystem::path> files;
+  for (int index = 0; index < 9; ++index) {
+    files.push_back(folder.Path() / fmt::format("{}.png", index));
+    if (index % 3 != 1)
+      SavePng(Image({index + 1, 3}, {0, 0, static_cast<std::uint8_t>(index * 20), 255}), files.back());
+  }
+  std::vector<int> arrivals(files.size());
+  // A budget smaller than any picture still lets each be read, one at a time.
+  for (const std::size_t budget : {std::size_t{1}, std::size_t{1} << 20}) {
+    std::ranges::fill(arrivals, 0);
+    ReadTextures(files, budget, [&](std::size_t index, TextureRead& read) {
+      ++arrivals.at(index);
+      if (index % 3 == 1) {
+        EXPECT_NE(std::get<std::string>(read).find(files[index].filename().string()), std::string::npos);
+        return;
+      }
+      const Texture texture(gpu, std::get<TexturePixels>(read));
+      EXPECT_EQ(texture.Size(), glm::ivec2(index + 1, 3));
+      gpu.BeginOffscreen({1, 1}, kRed);
+      Square(&texture, 1);
+      EXPECT_EQ(gpu.ReadBack().At(0, 0).b, index * 20) << index;
+    });
+    EXPECT_EQ(arrivals, std::vector<int>(files.size(), 1)) << budget;
   }
 }
 
