@@ -1,3 +1,6 @@
+#include <array>
+
+#include "game/beach/dolphins_controller.h"
 #include "tests/robots/sight.h"
 #include "tests/support/game_test.h"
 
@@ -21,6 +24,33 @@ TEST_F(Dolphins, TakeTurnsToCrossTheSeaAndGoBackToTheirPlaces) {
     EXPECT_TRUE(WaitUntil([&] { return Sight::IsShown(dolphin->Child("body")); }, 1));
     ASSERT_TRUE(WaitUntil([&] { return inSight().empty(); }, 10));
     previous = dolphin;
+  }
+}
+
+// Within the time of a game. A scene may give them a longer way, but one put back in mid-sea would vanish.
+TEST_F(Dolphins, NoneIsPutBackBeforeItsSwimIsOver) {
+  for (int run = 0; run < 9; ++run) {
+    const char* scene = std::array{"BeachFeeding", "BeachSorter", "BeachFind"}[run % 3];
+    ++options.seed;
+    Start();
+    Open(scene);
+    const std::vector<Handle<Object>> dolphins = World::Find<DolphinsController>()->Self().Children();
+    std::vector<float> before(dolphins.size()), last(dolphins.size());
+    for (std::size_t i = 0; i < dolphins.size(); ++i) before[i] = last[i] = dolphins[i]->Position().x;
+    int puttingsBack = 0;
+    for (int frame = 0; frame < 55 * kFramesASecond; ++frame) {
+      Step();
+      for (std::size_t i = 0; i < dolphins.size(); ++i) {
+        const float x = dolphins[i]->Position().x;
+        if (std::abs(x - last[i]) > 1) {
+          ++puttingsBack;
+          EXPECT_EQ(last[i], before[i]) << scene << ": it was still swimming";
+        }
+        before[i] = last[i];
+        last[i] = x;
+      }
+    }
+    EXPECT_GE(puttingsBack, 2) << scene;
   }
 }
 

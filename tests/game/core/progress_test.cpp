@@ -90,7 +90,14 @@ TEST_F(ProgressTest, TheBufferKeepsTheFirstValueUntilTheNextSceneIsCreated) {
 
 TEST(StarRulesTest, WeighsQualityByTheServesMade) {
   const std::vector<std::pair<std::vector<float>, int>> cases{
-      {{}, 1}, {{1, 1}, 1}, {{1, 1, 1}, 2}, {{1, 1, 1, 1}, 2}, {{1, 1, 1, 1, 1}, 3}, {{1, 0, 1, 0, 1, 1}, 2}};
+      {{}, 1},
+      {{1, 1}, 1},
+      {{1, 1, 1}, 2},
+      {{1, 1, 1, 1}, 2},
+      {{1, 1, 1, 1, 1}, 3},
+      {{1, 0, 1, 0, 1, 1}, 2},
+      // Nine tenths of five orders falls short of the third star by a rounding.
+      {{1, 1, 1, 1, 0.5f}, 2}};
   for (const auto& [serves, stars] : cases) EXPECT_EQ(StarRules::ForServes(serves, 5), stars) << serves.size();
 }
 
