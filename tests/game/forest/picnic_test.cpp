@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "game/core/hud/star_rules.h"
+#include "game/core/hud/time_controller.h"
 #include "game/core/progress/coins_controller.h"
 #include "game/core/tutorial/finger.h"
 #include "game/forest/picnic/forest_counter.h"
@@ -109,6 +111,32 @@ TEST_F(PicnicTest, WithoutInputItHintsAndEndsWithOneStar) {
   EXPECT_THAT(Sounds(), Contains("zb-27"));
   EXPECT_EQ(GameProbe::Stars(), 1);
   EXPECT_EQ(CoinsController::GetCoins(), 0);
+}
+
+TEST_F(PicnicTest, TheEndDoesNotWaitForACustomerWhoIsStillWalkingIn) {
+  Begin(Age::AGE_TWO_PLUS);
+  ForestFeedingCustomer& first = AwaitOrder();
+  // The next one is sent when the first has left, unserved.
+  ASSERT_TRUE(WaitUntil([&] { return first.Is(STATE_CUSTOMER_IS_READY_TO_START); }, 40));
+  ASSERT_TRUE(WaitUntil([] { return bool(Customer(NONE)); }, 0.1f));
+  ForestFeedingCustomer& walker = *Customer(NONE);
+  TimeController::Instance().SetLeftTime(0.1f);
+  ASSERT_TRUE(WaitUntil([] { return GameProbe::IsPopupShowing(); }, 3));
+  EXPECT_TRUE(walker.Is(NONE)) << "still on its way to the rug";
+  ASSERT_TRUE(ReachesTheMap(40));
+  EXPECT_EQ(GameProbe::Stars(), 1);
+}
+
+TEST(PicnicStarsTest, NeverNoneAndHalfAMealShortOfFiveIsTwo) {
+  const std::vector<std::pair<std::vector<float>, int>> cases{{{}, 1},
+                                                              {{1, 1, 1}, 2},
+                                                              {{1, 1, 1, 1, 0.5f}, 2},
+                                                              {{1, 1, 1, 1, 1}, 3},
+                                                              {{1, 1, 1, 1, 1, 0.5f}, 3},
+                                                              {{1, 1, 1, 1, 1, 1, 0.5f, 0.5f}, 2},
+                                                              {{1, 1, 1, 1, 1, 1, 1, 0.5f}, 3},
+                                                              {{0, 0, 0, 0, 0}, 1}};
+  for (const auto& [meals, stars] : cases) EXPECT_EQ(StarRules::ForServes(meals, 5), stars) << meals.size();
 }
 
 TEST_F(PicnicTest, ACustomerWhoRefusedATrayWhileWalkingInCanStillBeServed) {
