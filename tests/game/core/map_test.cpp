@@ -99,7 +99,8 @@ TEST_F(MapTest, AFinishedChainSuggestsTheGameAfterTheLastOnePlayed) {
   for (const auto& [played, next] : {std::pair{"ForestSorter", "CafeFeeding"},
                                      {"FairFind", "CircusSorter"},
                                      {"FairFeeding", "CircusFind"},
-                                     {"CircusCooking", "BeachSorter"}}) {
+                                     {"CircusCooking", "BeachSorter"},
+                                     {"Atlantis", "BeachSorter"}}) {
     StartWithPreferences(std::string(R"({"lastFinishedLocation": ")") + played + "\"}");
     Mirel::MirelSettings::SetUnlockedProgress(true);
     Open("LevelSelection");
