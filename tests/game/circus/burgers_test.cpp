@@ -191,6 +191,16 @@ TEST_P(BurgersTest, TheOutlineLiesOnItsStepAndStopsAtTheLast) {
   Bring("Buns/hotdog_white", "Plate");
   EXPECT_EQ(State(), STATE_SELECT_SAUCE);
   EXPECT_EQ(OutlinedStep(), 5);
+
+  // Four steps: the keys past them change nothing.
+  CircusKitchenTrip{"Character_cat", CircusSorterOrder{.ingridients = {INGRIDIENT_ONION}}}.CarryTo(
+      Scenes::CircusCooking);
+  Wait(3);
+  PressKey(Key::Digit5);
+  PressKey(Key::Digit6);
+  EXPECT_EQ(OutlinedStep(), 0);
+  PressKey(Key::Digit4);
+  EXPECT_EQ(OutlinedStep(), 3);
 }
 
 TEST_P(BurgersTest, RubbingAsTheFingerShowsSpreadsTheSauceOnEitherDish) {
