@@ -62,7 +62,8 @@ struct Dialog : Tracked {
     positive = isPositive;
     if (!positive) return;
     d_rate.Stop();
-    d_rate = DelayedCallHandler::DelayedCallScaled({*this, &Dialog::OnRateClicked}, kRatingDelay, true);
+    // A star given just before its scene was left counts for nothing: the offer that showed it has moved on.
+    d_rate = DelayedCallHandler::DelayedCallScaled({*this, &Dialog::OnRateClicked}, kRatingDelay, false);
   }
 
   void OnRateClicked() { Finish(positive ? positive_val : negative_val); }

@@ -76,6 +76,20 @@ TEST_F(RateDialogTest, TheFirstAnswerCountsOnceAndLeadsOnToTheMap) {
   }
 }
 
+// A star given just before its scene is left must not act on in the next one.
+TEST_F(RateDialogTest, AStarGivenAsItsSceneIsLeftCountsForNothing) {
+  Begin();
+  ASSERT_TRUE(FinishFourGames());
+  Pressable& star = World::Get("RateDialog/Five/Star").Get<Pressable>();
+  star.Pressed.Raise();
+  star.Click();
+  Open("BeachFeeding");
+  Wait(3);
+  EXPECT_EQ(SceneName(), "BeachFeeding");
+  EXPECT_THAT(Counts(), ElementsAre(0, 0, 0));
+  EXPECT_TRUE(Calls("link", "open").empty());
+}
+
 TEST_F(RateDialogTest, ItSpeaksThePlayersLanguageAndLightsTheStarsUpToTheTouchedOne) {
   options.language = "Russian";
   Begin();
