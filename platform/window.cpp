@@ -16,6 +16,12 @@ using Phase = TouchEvent::Phase;
 
 constexpr glm::ivec2 kSmallestSize{320, 240};
 
+// An empty variable counts as unset, as SDL itself reads it.
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
 void StartVideo(bool offscreen) {
   // A finger would otherwise arrive a second time, as the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -25,12 +31,12 @@ void StartVideo(bool offscreen) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
   if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  } else if (!std::getenv("SDL_VIDEODRIVER")) {
+  } else if (!IsSet("SDL_VIDEODRIVER")) {
     // Left to itself, SDL falls back on a window that nobody can see.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
       throw std::runtime_error("There is no display to open a window on");
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("Cannot open the display");
 }

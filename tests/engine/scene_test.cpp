@@ -142,6 +142,26 @@ TEST_F(SceneTest, ReparentingAppendsAndKeepsTheWorldPose) {
   }
 }
 
+TEST_F(SceneTest, PathsLeadThroughSiblingsOfOneNameAndSwitchedOffOnesAndFollowARename) {
+  LoadScene(R"(
+    - name: shelf
+      children:
+        - {name: jar}
+        - {name: jar, active: false, children: [{name: lid}]}
+        - {name: cup})");
+  const Object& shelf = World::Get("shelf");
+  EXPECT_EQ(shelf.Child("jar/lid").Path(), "shelf/jar/lid");
+  EXPECT_EQ(&shelf.Child("jar"), &shelf.Child(0));
+  EXPECT_EQ(World::Get("jar/lid").Path(), "shelf/jar/lid");
+
+  shelf.Child(2).SetName("mug");
+  EXPECT_FALSE(shelf.FindChild("cup"));
+  std::vector<std::string> names;
+  for (const Handle<Object>& child : shelf.Children()) names.push_back(child->Name());
+  EXPECT_THAT(names, ElementsAre("jar", "jar", "mug"));
+  EXPECT_THROW(shelf.Child(3), std::out_of_range);
+}
+
 TEST_F(SceneTest, StateStartsAfreshInEachRunAndTheSeedDecidesTheDraws) {
   const auto draws = [] { return std::vector{Random::Int(0, 1000), Random::Int(0, 1000), Random::Int(-5, -4)}; };
   World::Create("first").Add<Witness>();

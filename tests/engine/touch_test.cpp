@@ -93,3 +93,25 @@ TEST_F(TouchTest, EnteringATriggerIsToldOnceEachTime) {
   }
   EXPECT_THAT(World::Get("berry").Get<Feeler>().felt, ElementsAre("ground", "ground"));
 }
+
+TEST_F(TouchTest, APressInTheFrameThatBringsASceneBelongsToTheOldOne) {
+  // The code that asked for the scene must see it arrive before the scene sees a touch.
+  const char* cake = "[{name: camera, Camera: {}}, {name: cake, BoxCollider: {size: 1}, Feeler: {}}]";
+  WriteContent("Next.scene.yaml", cake);
+  LoadScene(cake);
+  const auto load = World::Load("next");
+  load->mayActivate = false;
+  Step();
+  const Vec2 onTheCake = Camera::Main().ToScreen({0, 0});
+  load->mayActivate = true;
+  InputFeed::TouchDown(0, onTheCake);
+  Step();
+  ASSERT_TRUE(load->done);
+  EXPECT_THAT(World::Get("cake").Get<Feeler>().felt, testing::IsEmpty());
+
+  InputFeed::TouchUp(0);
+  Step();
+  InputFeed::TouchDown(0, onTheCake);
+  Step();
+  EXPECT_THAT(World::Get("cake").Get<Feeler>().felt, ElementsAre("press"));
+}
