@@ -7,6 +7,7 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/audio/audio_stream.h"
 #include "framework/core/base/catched_exception.h"
+#include "framework/core/base/utils.h"
 #include "framework/core/services/next_frame_call.h"
 
 namespace Mirel::Audio {
@@ -16,7 +17,7 @@ AudioStreamContainer::AudioStreamContainer(AudioGroupSettings group_settings, st
       _name(std::move(name)),
       _volume(StoredVolume(settings_volume_pref + _name)),
       _gain(_volume * _settings.volume_multiplier),
-      _mute(Preferences::GetInt(settings_muted_pref + _name) == 1) {
+      _mute(Utils::StoredInt(settings_muted_pref + _name) == 1) {
   SourceParent();
 }
 
@@ -114,7 +115,7 @@ void AudioStreamContainer::UpdateStreams() {
 }
 
 float StoredVolume(std::string_view key) {
-  const float stored = Preferences::GetFloat(key, 1);
+  const float stored = Utils::StoredFloat(key, 1);
   if (stored >= 0 && stored <= 1) return stored;
   Log::Warning("{}The stored {} of {} is out of range", AudioControllerBase::kLogTag, key, stored);
   return stored < 0 ? 0 : 1;

@@ -13,7 +13,7 @@ namespace Mirel::Languages {
 namespace {
 
 Language StoredChoice() {
-  const int number = Preferences::GetInt(settings_lang_pref);
+  const int number = Utils::StoredInt(settings_lang_pref);
   const auto stored = static_cast<Language>(number);
   if (!EnumName(stored).empty()) return stored;
   Log::Warning("Languages: the stored language {} is unknown", number);

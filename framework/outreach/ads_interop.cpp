@@ -1,6 +1,7 @@
 #include "framework/outreach/ads_interop.h"
 
 #include "engine/system/preferences.h"
+#include "framework/core/base/utils.h"
 #include "framework/core/services/next_frame_call.h"
 
 namespace Mirel::AdsInterop {
@@ -17,9 +18,9 @@ struct Interop {
 
   AdTypeFlags Choice() const {
     if (Preferences::Has(kEnabledKey)) {
-      return static_cast<AdTypeFlags>(Preferences::GetInt(kEnabledKey, static_cast<int>(supported)));
+      return static_cast<AdTypeFlags>(Utils::StoredInt(kEnabledKey, static_cast<int>(supported)));
     }
-    if (Preferences::GetInt(kDisabledKey) != 0) return minimum;
+    if (Utils::StoredInt(kDisabledKey) != 0) return minimum;
     return enabled == AdTypeFlags::None ? supported : enabled;
   }
 

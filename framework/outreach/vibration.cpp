@@ -2,6 +2,7 @@
 
 #include "engine/system/preferences.h"
 #include "framework/core/base/catched_exception.h"
+#include "framework/core/base/utils.h"
 #include "framework/core/services/next_frame_call.h"
 
 namespace Mirel::Vibration {
@@ -15,7 +16,7 @@ void ReportCall(std::string_view /*className*/, std::string_view method, std::in
 }
 
 struct Vibrator {
-  bool enabled = Preferences::GetInt(kEnabledKey, 1) == 1;
+  bool enabled = Utils::StoredInt(kEnabledKey, 1) == 1;
   bool available = true;
   Bridge bridge = ReportCall;
   Event<bool> enabledChanged;

@@ -6,6 +6,7 @@
 #include "engine/content/fields.h"
 #include "engine/system/preferences.h"
 #include "framework/core/base/catched_exception.h"
+#include "framework/core/base/utils.h"
 #include "services/outside/call_journal.h"
 #include "services/outside/outside_service.h"
 
@@ -71,7 +72,7 @@ Builder& Builder::TargetTime(std::chrono::system_clock::time_point time) {
 }
 
 bool Builder::Build() {
-  if (Preferences::GetInt(kObsoleteKey) != 1) {
+  if (Utils::StoredInt(kObsoleteKey) != 1) {
     Preferences::SetInt(kObsoleteKey, 1);
     CancelObsoleteNotifications();
   }

@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/system/preferences.h"
 #include "framework/audio/audio_controller.h"
+#include "framework/core/base/utils.h"
 #include "framework/core/services/delayed_call_handler.h"
 #include "framework/core/services/next_frame_call.h"
 #include "framework/core/settings/const_settings.h"
@@ -25,7 +26,7 @@ constexpr float kRestSeconds = 60;
 
 class Counter {
  public:
-  explicit Counter(std::string_view key) : _key(key), _count(Preferences::GetInt(key)) {}
+  explicit Counter(std::string_view key) : _key(key), _count(Mirel::Utils::StoredInt(key)) {}
 
   int Count() const { return _count; }
   void Grow() {

@@ -49,6 +49,21 @@ bool HasTimePassed(std::string_view prefKey, std::chrono::seconds delay, bool de
   return std::chrono::duration<double>(Now() - *moment) > delay;
 }
 
+int StoredInt(std::string_view prefKey, int fallback) {
+  // A value of another type reads as whichever fallback is asked for.
+  if (Preferences::Has(prefKey) && Preferences::GetInt(prefKey, 0) == 0 && Preferences::GetInt(prefKey, 1) == 1) {
+    Log::Warning("The preference \"{}\" is not a whole number", prefKey);
+  }
+  return Preferences::GetInt(prefKey, fallback);
+}
+
+float StoredFloat(std::string_view prefKey, float fallback) {
+  if (Preferences::Has(prefKey) && Preferences::GetFloat(prefKey, 0) == 0 && Preferences::GetFloat(prefKey, 1) == 1) {
+    Log::Warning("The preference \"{}\" is not a number", prefKey);
+  }
+  return Preferences::GetFloat(prefKey, fallback);
+}
+
 float CalcMultiplier(float current, float target, float duration) {
   return duration == 0 ? 0 : std::abs(target - current) / duration;
 }

@@ -54,6 +54,10 @@ void SetCurrentTimeToPref(std::string_view prefKey);
 bool HasTimePassed(std::string_view prefKey, int days, bool defVal);
 bool HasTimePassed(std::string_view prefKey, std::chrono::seconds delay, bool defVal);
 
+// A stored number, or `fallback`. Only a damaged file holds a value of another type, so that one is logged.
+int StoredInt(std::string_view prefKey, int fallback = 0);
+float StoredFloat(std::string_view prefKey, float fallback = 0);
+
 // The speed that covers the distance in `duration`; 0 if that is 0.
 float CalcMultiplier(float current, float target, float duration);
 float CalcMultiplier(Vec2 current, Vec2 target, float duration);

@@ -6,6 +6,7 @@
 #include "engine/system/preferences.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/core/base/utils.h"
 #include "framework/core/controls/pointer_click_handler.h"
 #include "framework/core/controls/quality_levels.h"
 
@@ -17,7 +18,7 @@ constexpr std::string_view settingLevelPref = "QualitySettingsLevel";
 }  // namespace
 
 void QualitySettingsMenu::OnCreate() {
-  QualityLevels::Set(Preferences::GetInt(settingLevelPref, QualityLevels::Current()));
+  QualityLevels::Set(Utils::StoredInt(settingLevelPref, QualityLevels::Current()));
   increaseLevel->OnClick({*this, &QualitySettingsMenu::IncreaseLevel});
   decreaseLevel->OnClick({*this, &QualitySettingsMenu::DecreseLevel});
 }

@@ -194,6 +194,7 @@ TEST_F(AudioTest, OnlySavedVolumesComeBackAndDamagedOnesAreMended) {
   EXPECT_EQ(AudioController::GetGroup(StreamGroup::FX).Volume(), 1);
   EXPECT_FALSE(AudioController::GetGroup(StreamGroup::FX).IsMuted());
   EXPECT_EQ(SoundListener::Volume(), 1);
+  EXPECT_THAT(LogLines(), testing::Contains(testing::HasSubstr("\"MirelMainVolume\" is not a number")));
 }
 
 TEST_F(AudioTest, ThePauseHoldsEverySoundButTheClick) {

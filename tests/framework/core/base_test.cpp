@@ -82,6 +82,24 @@ TEST_F(UtilsTest, ABadTimeStampGivesTheDefaultAndOneLine) {
   }
 }
 
+TEST_F(UtilsTest, AStoredNumberOfAnotherTypeGivesTheFallbackAndOneLine) {
+  StartWithPreferences(R"({"zero": 0, "half": 0.5, "word": "loud"})");
+  TakeEvents();
+  EXPECT_EQ(Utils::StoredInt("zero", 7), 0);
+  EXPECT_EQ(Utils::StoredInt("absent", 7), 7);
+  EXPECT_EQ(Utils::StoredFloat("zero", 7), 0);
+  EXPECT_EQ(Utils::StoredFloat("half", 7), 0.5f);
+  EXPECT_THAT(LogLines(), testing::IsEmpty());
+  for (const char* key : {"half", "word"}) {
+    TakeEvents();
+    EXPECT_EQ(Utils::StoredInt(key, 7), 7) << key;
+    EXPECT_EQ(LogLines().size(), 1u) << key;
+  }
+  TakeEvents();
+  EXPECT_EQ(Utils::StoredFloat("word", 7), 7);
+  EXPECT_THAT(LogLines(), testing::ElementsAre(testing::HasSubstr("\"word\" is not a number")));
+}
+
 TEST_F(UtilsTest, ReadsTexts) {
   EXPECT_EQ(Utils::UnencodeHtml("Tom &#38; Ann&#39;&#x73;!"), "Tom  Ann!");
   EXPECT_EQ(Utils::UnencodeHtml("a; &#1;b &#2 c"), "a; b &#2 c");
