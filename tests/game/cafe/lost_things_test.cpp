@@ -108,7 +108,10 @@ TEST_F(CafeFind, ATappedCoinDoesNotLockTheGame) {
   OpenAt(Age::AGE_FIVE_PLUS);
   BringGuest();
   DragWishedThing();
-  Wait(1);
+  DragWishedThing();
+  // The last guest's coins still lie on the table when the next one waits for its things.
+  BringGuest();
+  ASSERT_EQ(GameProbe::TableCoins().size(), 2);
   // It is let go just before the coin reaches the wallet.
   Down(Screen::Middle(*GameProbe::TableCoins().at(0)));
   Wait(0.5f);
@@ -116,7 +119,7 @@ TEST_F(CafeFind, ATappedCoinDoesNotLockTheGame) {
   Wait(1);
   EXPECT_EQ(CoinsController::GetCoins(), 1);
   DragWishedThing();
-  EXPECT_TRUE(_guest->Wish().Missing().empty());
+  EXPECT_EQ(_guest->Wish().Missing().size(), 1);
 }
 
 TEST_F(CafeFind, AGuestWhoGivesUpSendsTheHeldThingBack) {
