@@ -20,7 +20,8 @@ namespace {
 
 constexpr float kNarrowestWideAspect = 1.6f;
 constexpr GameHud::Setup kWideHud{.timerHidden = {-360, 115}, .timerShown = {-360, -10}, .continueTimer = true};
-constexpr GameHud::Setup kNarrowHud{.timerHidden = {-550, 400}, .timerShown = {-550, -100}, .continueTimer = true};
+// On a narrower screen the menu card comes nearer the wallet: the timer waits above the card, right of the wallet.
+constexpr GameHud::Setup kNarrowHud{.timerHidden = {-330, 115}, .timerShown = {-330, -10}, .continueTimer = true};
 constexpr Vec2 kTimerAfterTimeOver{-350, 115};
 
 constexpr float kDropDistance = 1.8f;

@@ -67,6 +67,15 @@ TEST_F(CafeFind, EveryLayoutKeepsItsThingsApartAndOutOfTheGuestsReach) {
   }
 }
 
+TEST_F(CafeFind, TheFirstGuestIsPointedAtUntilItIsTapped) {
+  OpenAt(Age::AGE_TWO_PLUS);
+  ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Caller()); }, 60));
+  Wait(6);
+  EXPECT_EQ(Fingers().size(), 1);
+  Tap(*Caller());
+  EXPECT_THAT(Fingers(), testing::IsEmpty());
+}
+
 TEST_F(CafeFind, ATappedWrongThingStaysWhileTheWishedOnePulses) {
   OpenAt(Age::AGE_TWO_PLUS);
   BringGuest();
@@ -108,7 +117,10 @@ TEST_F(CafeFind, ATappedCoinDoesNotLockTheGame) {
   OpenAt(Age::AGE_FIVE_PLUS);
   BringGuest();
   DragWishedThing();
-  Wait(1);
+  DragWishedThing();
+  // The last guest's coins still lie on the table when the next one waits for its things.
+  BringGuest();
+  ASSERT_EQ(GameProbe::TableCoins().size(), 2);
   // It is let go just before the coin reaches the wallet.
   Down(Screen::Middle(*GameProbe::TableCoins().at(0)));
   Wait(0.5f);
@@ -116,7 +128,7 @@ TEST_F(CafeFind, ATappedCoinDoesNotLockTheGame) {
   Wait(1);
   EXPECT_EQ(CoinsController::GetCoins(), 1);
   DragWishedThing();
-  EXPECT_TRUE(_guest->Wish().Missing().empty());
+  EXPECT_EQ(_guest->Wish().Missing().size(), 1);
 }
 
 TEST_F(CafeFind, AGuestWhoGivesUpSendsTheHeldThingBack) {

@@ -92,6 +92,10 @@ TEST_P(PizzaTest, AChildServesThreePizzasInTimeAndOpensTheNextGame) {
   EXPECT_EQ(GameProbe::Stars(), 3);
   EXPECT_EQ(CoinsController::GetCoins(), 6);
   EXPECT_TRUE(DataController::GetLocationInfo(LocationType::LOCATION_BEACH).IsGameTypeOpen(GameType::GAME_FEEDER));
+
+  // The pop-up's end of the count, with time left, must not reach the next game.
+  Enter();
+  ExpectAFreshGame();
 }
 
 TEST_P(PizzaTest, TimeOverLetsThePizzaBeFinishedAndTheNextGameStartsClean) {
