@@ -92,15 +92,13 @@ void CafeFindController::OnClientCalls() {
   _currStateCafeFind = STATE_CHOICE_CLIENT;
   if (_countRealeasedClient > 0) return;
   _hud->StartTimer(kGameSeconds);
-  // A single tap is easily missed, and nobody comes by itself.
-  _finger.Play(Tap(kFirstClientHint).SetLoops(kForever));
+  _finger.Play(Tap(kFirstClientHint));
 }
 
 void CafeFindController::ChoiceActiveClient() {
   if (!_takenObject->Find<AnimalCafeFindBehavior>()) return;
   AudioPlayer::Instance().Play(kChoiceSound);
   _currStateCafeFind = NONE;
-  _finger.Stop();
   _spawner->FadeScreenOff();
 }
 

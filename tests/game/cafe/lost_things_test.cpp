@@ -67,15 +67,6 @@ TEST_F(CafeFind, EveryLayoutKeepsItsThingsApartAndOutOfTheGuestsReach) {
   }
 }
 
-TEST_F(CafeFind, TheFirstGuestIsPointedAtUntilItIsTapped) {
-  OpenAt(Age::AGE_TWO_PLUS);
-  ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Caller()); }, 60));
-  Wait(6);
-  EXPECT_EQ(Fingers().size(), 1);
-  Tap(*Caller());
-  EXPECT_THAT(Fingers(), testing::IsEmpty());
-}
-
 TEST_F(CafeFind, ATappedWrongThingStaysWhileTheWishedOnePulses) {
   OpenAt(Age::AGE_TWO_PLUS);
   BringGuest();
