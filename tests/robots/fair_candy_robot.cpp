@@ -1,9 +1,10 @@
+#include <string>
+#include <string_view>
+
 #include "engine/scene/world.h"
 #include "game/core/progress/age_controller.h"
 #include "game/fair/candy/fair_feeding_controller.h"
 #include "game/fair/candy/fair_feeding_spawner.h"
-#include "game/fair/candy/sweet_button.h"
-#include "game/fair/candy/sweet_row.h"
 #include "tests/robots/robot.h"
 #include "tools/headless/screen.h"
 
@@ -11,21 +12,32 @@ namespace {
 
 constexpr Vec2 kToFace{0, 2.3f};
 
-bool TapSweet(Robot& robot, std::string_view row, const std::string& word) {
-  Object& button = World::Get(row).Get<SweetRow>().ButtonFor(word);
-  return Sight::IsTouchable(button) && robot.Tap(button);
+// What the client's cloud shows of that kind, such as "red" for "Image_cup_red".
+std::string Wished(const Object& client, std::string_view kind) {
+  for (const Handle<Object>& picture : client.Descendants()) {
+    const std::string& name = picture->Name();
+    if (name.starts_with(kind) && Sight::IsShown(picture)) return name.substr(name.rfind('_') + 1);
+  }
+  return {};
+}
+
+bool TapCup(Robot& robot, const std::string& colour) {
+  return robot.Tap(Sight::FirstTouchable([&](const Object& object) {
+    return object.Name() == "candies" && object.Parent()->Name() == colour + "_machine";
+  }));
 }
 
 const RobotFor kCandyStand({"FairFeeding"}, [](Robot& robot) {
   const FairFeedingState state = World::Find<FairFeedingController>()->State();
   if (state == FairFeedingState::NONE) return;
-  const FairFeedingClient& client = World::Find<FairFeedingSpawner>()->ActiveClient();
+  const Object& client = World::Find<FairFeedingSpawner>()->ActiveClient().Self();
   if (state == FairFeedingState::STATE_CHOISE_ORDER) {
-    if (!TapSweet(robot, "candy_container", EnumWord(client.Wish().candies))) {
-      TapSweet(robot, "lollipops_container", EnumWord(client.Wish().lollipop));
-    }
+    const std::string cup = Wished(client, "Image_cup_");
+    const std::string lollipop = Wished(client, "Image_lollipop_");
+    if (cup.empty() || lollipop.empty()) return;
+    if (!TapCup(robot, cup)) robot.Tap(Sight::FirstTouchable(Sight::Named("Button_lollipop_" + lollipop)));
   } else if (AgeController::IsAge(Age::AGE_FIVE_PLUS)) {
-    robot.Drag(World::Find("tray_prefab"), Screen::Of(client.Self().Position() + kToFace));
+    robot.Drag(World::Find("tray_prefab"), Screen::Of(client.Position() + kToFace));
   } else {
     robot.Tap(World::Find("tray_prefab"));
   }

@@ -1,3 +1,4 @@
+#include "engine/time/frame.h"
 #include "services/ads/ads_manager.h"
 #include "tests/support/panel_finder_test.h"
 
@@ -23,6 +24,17 @@ TEST_F(FairFinder, TouchesAndTheBannerWaitForTheSearch) {
   TimeController::Instance().SetLeftTime(0);
   Wait(0.2f);
   EXPECT_FALSE(Mirel::AdsManager::GetBannerVisible());
+}
+
+// Flights run on game time, which the developers' time-scale slider can slow down.
+TEST_F(FairFinder, ASlowedLastFlightStillEndsTheGameWhenItLands) {
+  OpenSearch("FairFind");
+  for (int kind = 0; kind < 6; ++kind) Tap(ThingOfKind(kind));
+  Frame::SetTimeScale(0.5f);
+  Tap(ThingOfKind(6));
+  const bool ended = WaitUntil([] { return !Finder().IsSearching(); }, 10);
+  Frame::SetTimeScale(1);
+  EXPECT_TRUE(ended);
 }
 
 TEST_F(FairFinder, WithEveryWalkerOutTheCrowdSkipsATurnAndGoesOn) {
