@@ -50,7 +50,7 @@ class Callback {
   template <class Pointer>
   void Remember(Pointer function) {
     static_assert(sizeof function <= sizeof(Identity));
-    std::memcpy(_function.data(), &function, sizeof function);
+    std::memcpy(_function.data(), static_cast<const void*>(&function), sizeof function);
   }
 
   Handle<Tracked> _owner;

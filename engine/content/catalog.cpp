@@ -123,7 +123,7 @@ std::vector<std::string> PathsMeantBy(const Node& name, std::string_view ending)
   const std::string relative = name.AsText() + std::string(ending);
   std::vector<std::string> paths;
   for (std::string folder = name.file ? name.file->folder : ""; !folder.empty(); folder = FolderOf(folder)) {
-    paths.push_back(folder + "/" + relative);
+    paths.push_back(fmt::format("{}/{}", folder, relative));
   }
   paths.push_back(relative);
   return paths;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <ranges>
 
 #include "engine/content/catalog.h"
 #include "engine/content/content.h"

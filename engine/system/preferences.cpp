@@ -17,7 +17,7 @@ struct Store {
 PreferenceValues& Values() { return Runtime::State<Store>().values; }
 
 template <class T>
-T Get(std::string_view key, T fallback) {
+T Get(std::string_view key, const T& fallback) {
   const auto found = Values().find(key);
   const T* value = found == Values().end() ? nullptr : std::get_if<T>(&found->second);
   return value ? *value : fallback;
