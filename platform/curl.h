@@ -13,6 +13,7 @@ class Curl {
   // Throws if it is not installed.
   static const Curl& Get();
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is pasted into names.
 #define CURL_FUNCTION(name) decltype(&curl_##name) name = reinterpret_cast<decltype(&curl_##name)>(Find("curl_" #name))
   CURL_FUNCTION(easy_cleanup);
   CURL_FUNCTION(easy_getinfo);

@@ -16,7 +16,7 @@ constexpr const char* kFolderName = "foodstands";
 std::optional<fs::path> Installed(const char* name) {
   std::error_code error;
   const fs::path prefix = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
-  const fs::path path = prefix / "share" / kFolderName / name;
+  fs::path path = prefix / "share" / kFolderName / name;
   if (prefix.empty() || !fs::exists(path, error)) return std::nullopt;
   return path;
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <span>
 
-struct OggVorbis_File;
+struct OggVorbis_File;  // NOLINT(readability-identifier-naming): the library's own name
 
 namespace platform {
 

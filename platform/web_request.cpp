@@ -85,7 +85,7 @@ WebReply Get(const WebQuery& query, std::atomic<float>& progress, const std::sto
 
   auto headers = Own<curl_slist>(nullptr, curl.slist_free_all);
   for (const auto& [name, value] : query.headers) {
-    const std::string line = name + ": " + value;
+    const std::string line = fmt::format("{}: {}", name, value);
     if (line.find_first_of("\r\n") != std::string::npos) return {.error = "A header holds a line break"};
     headers.reset(curl.slist_append(headers.release(), line.c_str()));
   }

@@ -1,5 +1,7 @@
 #include "services/developer/information_text.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 
 #include "engine/system/application.h"

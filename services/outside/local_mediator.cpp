@@ -72,7 +72,9 @@ Handle<LocalAd> LocalMediator::Present(AdKind kind, std::string_view resource) {
 }
 
 void LocalMediator::ShowBanner() {
-  if (_banner || !(_banner = Present(AdKind::Banner, kBannerResource))) return;
+  if (_banner) return;
+  _banner = Present(AdKind::Banner, kBannerResource);
+  if (!_banner) return;
   PlaceBanner();
   NewsOf(AdKind::Banner).Shown.Raise();
 }

@@ -1,5 +1,7 @@
 #include "services/store/store_links.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "framework/core/settings/mirel_settings.h"

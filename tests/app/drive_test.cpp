@@ -58,6 +58,7 @@ TEST_F(DriveTest, EachCommandRunsItsFramesAndQuitEndsTheRun) {
             "quit\nstate\n");
 
   std::vector<long> frames;
+  frames.reserve(answers.size());
   for (const json& answer : answers) frames.push_back(std::lround(answer.at("time").get<double>() * 60));
   EXPECT_THAT(frames, testing::ElementsAre(30, 32, 33, 34, 35, 36, 37, 38, 39, 39));
   EXPECT_EQ(answers.back()["preferences"]["kept"], 7);

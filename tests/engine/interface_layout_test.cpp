@@ -94,6 +94,7 @@ TEST_F(InterfaceLayoutTest, AStackSharesWhatItsSizedChildrenLeave) {
 TEST_F(InterfaceLayoutTest, TextWrapsAtBlanksAndShrinksRatherThanBreakAWord) {
   const auto lines = [](const TextLayout& layout) {
     std::vector<std::string> texts;
+    texts.reserve(layout.lines.size());
     for (const TextLayout::Line& line : layout.lines) texts.push_back(line.text);
     return texts;
   };

@@ -17,7 +17,7 @@ class TweenTest : public EngineTest {
     box = World::Create("box");
   }
 
-  Action Note(std::string word) {
+  Action Note(const std::string& word) {
     return [this, word] { notes.push_back(word); };
   }
   float X() const { return box->Position().x; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "platform/audio_device.h"
 #include "platform/audio_stream.h"
 #include "platform/build_facts.h"

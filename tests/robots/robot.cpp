@@ -58,7 +58,7 @@ bool Robot::PlayUntil(const std::function<bool()>& done, float seconds) {
       Step();
       TakeTurn();
       _nextTouch = std::max(_nextTouch, _game.Time() + kGlanceSeconds);
-    } catch (const Interruption&) {
+    } catch (const Interruption&) {  // NOLINT(bugprone-empty-catch): the turn is over, and so is all it wanted
     }
   }
   InputFeed::LiftAll();

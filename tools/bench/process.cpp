@@ -15,6 +15,7 @@
 
 Process::Process(std::vector<std::string> command, bool quiet) {
   std::vector<char*> words;
+  words.reserve(command.size() + 1);
   for (std::string& word : command) words.push_back(word.data());
   words.push_back(nullptr);
   posix_spawn_file_actions_t actions;

@@ -1,5 +1,7 @@
 #include <malloc.h>
 
+#include <ranges>
+
 #include "engine/audio/sound_source.h"
 #include "engine/content/catalog.h"
 #include "engine/scene/world.h"

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-constexpr std::streamoff kRowBytes = kWidth * 4;
+constexpr std::streamoff kRowBytes = std::streamoff{kWidth} * 4;
 
 }  // namespace
 
