@@ -8,6 +8,8 @@ from copy import deepcopy
 
 SVG = "http://www.w3.org/2000/svg"
 XLINK = "http://www.w3.org/1999/xlink"
+# Marks the group that stands for a <use>, so that two copies of one shape are still known as the same shape.
+COPY_OF = "data-copy-of"
 
 OUTLINE = "#4a2c2a"
 SHAPES = {"path", "circle", "ellipse", "rect", "line", "polyline", "polygon"}
@@ -97,14 +99,17 @@ def is_outline(state, element):
     return state["opacity"] >= LEAST_OPACITY and float(state["stroke-opacity"]) >= LEAST_OPACITY
 
 
-def covered_by(element, following, rules):
-    """A thick brown stroke under a thinner one of the same shape draws a band with a brown rim: the rim's width."""
-    if following is None or local(following.tag) != local(element.tag):
-        return None
-    if any(element.get(key) != following.get(key) for key in GEOMETRY):
-        return None
-    attributes = styled(following, rules)
-    return float(attributes["stroke-width"]) if "stroke-width" in attributes and "stroke" in attributes else None
+def covered_by(element, later, rules):
+    """A thick brown stroke under a thinner one of the same shape draws a band with a brown rim: the other's width."""
+    tag = local(element.tag)
+    same = ("href", f"{{{XLINK}}}href") if tag == "use" else (COPY_OF,) if element.get(COPY_OF) else GEOMETRY
+    for other in later:
+        if local(other.tag) != tag or any(element.get(key) != other.get(key) for key in same):
+            continue
+        attributes = styled(other, rules)
+        if attributes.get("stroke", OUTLINE).lower() != OUTLINE and "stroke-width" in attributes:
+            return float(attributes["stroke-width"])
+    return None
 
 
 def strokes(root):
@@ -126,7 +131,7 @@ def strokes(root):
         matrix = multiply(matrix, parse_transform(attributes.get("transform")))
         if tag == "use":
             if (target := ids.get(reference(element))) is not None:
-                yield from walk(target, multiply(matrix, shift_of(element)), state)
+                yield from walk(target, multiply(matrix, shift_of(element)), state, cover)
         elif tag in SHAPES:
             width = float(re.match(NUMBER, state["stroke-width"])[0])
             scale = math.sqrt(abs(matrix[0] * matrix[3] - matrix[1] * matrix[2]))
@@ -135,8 +140,11 @@ def strokes(root):
                 yield element, width, scale, cover
         elif tag in ("svg", "g", "symbol", "a"):
             children = list(element)
-            for child, following in zip(children, [*children[1:], None]):
-                yield from walk(child, matrix, state, covered_by(child, following, rules))
+            if cover is not None and len(children) == 1:
+                yield from walk(children[0], matrix, state, cover)
+                return
+            for index, child in enumerate(children):
+                yield from walk(child, matrix, state, covered_by(child, children[index + 1 :], rules))
 
     start = {"stroke": "none", "stroke-width": "1", "color": "#000", "stroke-opacity": "1", "fill": "#000", "opacity": 1.0}
     start |= {key: root.get(key) for key in INHERITED if root.get(key)}
@@ -171,7 +179,7 @@ def copy_uses(root):
                 x, y = child.get("x", "0"), child.get("y", "0")
                 keep = {key: value for key, value in child.attrib.items() if key not in ("href", f"{{{XLINK}}}href", "x", "y")}
                 keep["transform"] = f"{child.get('transform', '')} translate({x} {y})".strip()
-                group = xml.Element(f"{{{SVG}}}g", keep)
+                group = xml.Element(f"{{{SVG}}}g", keep | {COPY_OF: reference(child)})
                 copy = deepcopy(target)
                 for part in copy.iter():
                     part.attrib.pop("id", None)
