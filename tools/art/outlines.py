@@ -147,9 +147,7 @@ def strokes(root):
                 yield from walk(child, matrix, state, covered_by(child, children[index + 1 :], rules))
 
     start = {"stroke": "none", "stroke-width": "1", "color": "#000", "stroke-opacity": "1", "fill": "#000", "opacity": 1.0}
-    start |= {key: root.get(key) for key in INHERITED if root.get(key)}
-    for child in root:
-        yield from walk(child, (1, 0, 0, 1, 0, 0), start)
+    yield from walk(root, (1, 0, 0, 1, 0, 0), start)
 
 
 def reference(use):
