@@ -70,6 +70,13 @@ std::optional<PreferenceValue> ToValue(const json& value) {
   return std::nullopt;
 }
 
+// A value as the warning shows it: a text of 50 MB would bury the log.
+std::string Shortened(const json& value) {
+  constexpr std::size_t kLongest = 40;
+  const std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+  return text.size() <= kLongest ? text : text.substr(0, kLongest) + "...";
+}
+
 bool CanReplace(const PreferenceValue& value, const PreferenceValue& before) {
   return value.index() == before.index() ||
          (std::holds_alternative<int>(value) && std::holds_alternative<float>(before));
@@ -114,7 +121,7 @@ Reading Read(const fs::path& file, const Reading& lastGood, const PreferenceRule
       reading.values.emplace(key, *value);
       continue;
     }
-    reading.faults.push_back(fmt::format("{} is {}", key, stored.dump(-1, ' ', false, json::error_handler_t::replace)));
+    reading.faults.push_back(fmt::format("{} is {}", key, Shortened(stored)));
     if (before != lastGood.values.end()) reading.values.insert(*before);
   }
   for (const auto& kept : lastGood.values) {

@@ -201,7 +201,9 @@ TEST_F(PreferencesTest, AValueThatMeansNothingIsReadAsTheLastGoodOneOrAsMissing)
     fs::remove(copy);
     StartWith(damage);
     EXPECT_FALSE(Preferences::Has("coins") || Preferences::Has("name")) << damage;
-    EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("is damaged"))) << damage;
+    const std::vector<std::string> warnings = std::exchange(log, {});
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("is damaged"))) << damage;
+    EXPECT_LT(warnings.at(0).size(), 300u);
   }
 
   Preferences::SetText("name", std::string(PreferenceRules::kLongestText + 1, 'a'));
