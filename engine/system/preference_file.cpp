@@ -124,8 +124,10 @@ Reading Read(const fs::path& file, const Reading& lastGood, const PreferenceRule
     reading.faults.push_back(fmt::format("{} is {}", key, Shortened(stored)));
     if (before != lastGood.values.end()) reading.values.insert(*before);
   }
+  // Without a check value, a key that has gone may have been damaged away.
+  if (reading.isChecked) return reading;
   for (const auto& kept : lastGood.values) {
-    if (!reading.isChecked && reading.values.insert(kept).second) reading.faults.push_back(kept.first + " is missing");
+    if (reading.values.insert(kept).second) reading.faults.push_back(kept.first + " is missing");
   }
   return reading;
 }
@@ -176,7 +178,7 @@ PreferenceValues PreferenceFile::Load() const {
     SetAside(_file, reading.faults, "the last good values are used");
     Save(reading.values);
   } else if (!reading.isChecked || reading.values != lastGood.values || !lastGood.faults.empty()) {
-    // Only a sound file, with its check value, may stand as the last good one.
+    // An older game's file gains its check value, and a copy that lags behind catches up.
     Save(reading.values);
   }
   return reading.values;
