@@ -118,6 +118,8 @@ TEST_F(DriveTest, ABadOptionFails) {
 
 TEST_F(DriveTest, TheRobotPlaysTheSameInShortStepsAsInOneGo) {
   const auto play = [this](const std::string& robot) {
+    // Written by hand beside what the first play saved, the file would be damage.
+    std::filesystem::remove_all(folder.Path() / "data");
     platform::WriteFileSafely(folder.Path() / "data/preferences.json", R"({"age_rating": 1})");
     return Drive("--data data", "open ForestFeeding\n" + robot + "robot x\nwait 0\n");
   };
