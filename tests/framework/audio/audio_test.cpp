@@ -231,5 +231,17 @@ TEST_F(AudioTest, TogglesMuteAndShowWhatWasStored) {
   EXPECT_EQ(SoundListener::Volume(), 1);
 }
 
+TEST_F(AudioTest, TheSoundSwitchAloneSurvivesAKill) {
+  for (const bool muted : {true, false}) {
+    Restart();
+    World::LoadNow("AudioControls");
+    Tap("sounds");
+    ASSERT_EQ(AudioController::IsMuted(), muted);
+    Step(2);
+    KillAndRestart();
+    EXPECT_EQ(AudioController::IsMuted(), muted);
+  }
+}
+
 }  // namespace
 }  // namespace Mirel::Audio
