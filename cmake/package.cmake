@@ -24,5 +24,7 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/package_tools.cmake")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, libgl1")
+# Opened for the first web request, which the settings as shipped never make.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libcurl4)
 
 include(CPack)
