@@ -9,7 +9,7 @@ namespace {
 constexpr char kEmpty[] = "empty";
 constexpr int kMostTilt = 30;
 // Round every circle, in world units: a berry is smaller than a child's fingertip.
-constexpr float kFingerReach = 0.3f;
+constexpr float kFingerReach = 0.5f;
 
 bool IsBerry(ItemsToFind type) {
   return type >= ItemsToFind::FOREST_BLUEBERRIES && type <= ItemsToFind::FOREST_BLACKBERRY;
@@ -35,7 +35,8 @@ void ForestFindItem::InitTypeItem(ItemsToFind type, bool isColliderEnabled) {
   Self().Get<Sprite>().Show(_catalogue->GetItemSprite(type));
 
   auto& collider = Self().Get<CircleCollider>();
-  collider.SetRadius(_catalogue->GetItemColliderRadius(type) + kFingerReach / _catalogue->GetItemScale(type));
+  collider.SetRadius(_catalogue->GetItemColliderRadius(type));
+  collider.SetReach(kFingerReach);
   collider.SetEnabled(isColliderEnabled);
 }
 
