@@ -259,6 +259,10 @@ class LayoutWatch {
       Report(scene, "edge", seen.path,
              fmt::format("{} {} is cut by the edge of the screen", seen.path, Describe(*seen.picture)));
     }
+    // A friend who should be there is not.
+    if (seen.role == Role::Sight && seen.picture && !seen.picture->Overlaps(Screen())) {
+      Report(scene, "edge", seen.path, fmt::format("{} {} is off the screen", seen.path, Describe(*seen.picture)));
+    }
   }
 
   void CheckTargets(const std::string& scene, const std::vector<const Seen*>& still) {
