@@ -181,7 +181,8 @@ class LayoutWatch {
     std::map<std::string, Seen> seen;
     const Stand* stand = StandOf(_game.SceneName());
     if (!stand) return seen;
-    // Parents come first, and a part of something already seen is not looked at again.
+    // Parents come first. A wish, a friend or a piece of the wallet is looked at whole, and its parts not again; each
+    // target has a touch area of its own.
     std::vector<std::string> taken;
     for (const Handle<Object>& object : World::Objects()) {
       if (!object->IsActive()) continue;
@@ -203,8 +204,9 @@ class LayoutWatch {
       if (!role) continue;
       const bool touchable = Sight::IsTouchable(object);
       Seen entry{path, *role, touchable ? Screen::TouchArea(*object) : std::nullopt, Sight::ShownArea(*object)};
-      if (!entry.touch && !entry.picture) continue;
-      taken.push_back(path + "/");
+      const bool touched = *role == Role::Target || *role == Role::Drop;
+      if (touched ? !entry.touch : !entry.picture) continue;
+      if (!touched) taken.push_back(path + "/");
       seen.emplace(path, std::move(entry));
     }
     return seen;
