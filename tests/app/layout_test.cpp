@@ -28,9 +28,10 @@ struct Stand {
 };
 
 // A customer's wish is in a cloud over him, and a finder shows what it wants at the top.
-const Parts kWishes{"helper_cloud",        "/order/cloud",          "customers/bear/order",   "customers/cat/order",
-                    "customers/dog/order", "customers/panda/order", "customers/rabbit/order", "customers/raccoon/order",
-                    "cloud/cloud_base",    "logos/top/panel",       "canvas/allfoodtofind",   "canvas/objectstofind"};
+const Parts kWishes{"helper_cloud",          "/order/cloud",           "cloud/cloud_base",
+                    "customers/bear/order",  "customers/cat/order",    "customers/dog/order",
+                    "customers/panda/order", "customers/rabbit/order", "customers/raccoon/order",
+                    "logos/top/panel/",      "canvas/allfoodtofind/",  "canvas/objectstofind/"};
 
 const std::vector<Stand> kStands{
     {"CafeFeeding", {"menu_list/"}, {"client_holder/char_"}, kWishes, {}, {}},
@@ -87,6 +88,8 @@ constexpr float kLeastTarget = 110;
 constexpr float kReferenceHeight = 720;
 constexpr float kReferenceWidth = 1280;
 constexpr float kSampleSeconds = 1;
+// What has not moved for this long is where it is meant to be.
+constexpr float kSettleSeconds = 0.25f;
 
 bool Matches(const std::string& lowerPath, const Parts& parts) {
   return std::ranges::any_of(parts, [&](const std::string& part) { return Text::Contains(lowerPath, part); });
@@ -106,9 +109,11 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 Rect Screen() { return {{0, 0}, Display::Size()}; }
 
+// Partly shown: what lies wholly beyond the edge is waiting there.
 bool IsCut(const Rect& area) {
-  return area.min.x < -kEdgeSlack || area.min.y < -kEdgeSlack || area.max.x > Screen().max.x + kEdgeSlack ||
-         area.max.y > Screen().max.y + kEdgeSlack;
+  const Rect within{Screen().min - kEdgeSlack, Screen().max + kEdgeSlack};
+  return area.Overlaps(Screen()) &&
+         (glm::any(glm::lessThan(area.min, within.min)) || glm::any(glm::greaterThan(area.max, within.max)));
 }
 
 // As in a screenshot: from the top left.
@@ -153,16 +158,15 @@ class LayoutWatch {
   // For every frame; it does its work only now and then.
   void Look() {
     if (_game.Time() < _next || GameProbe::IsLoading() || GameProbe::IsPopupShowing()) return;
-    if (_game.Time() == _lookedAt) return;
     std::map<std::string, Seen> now = Snapshot();
-    if (!_before.empty() && _lookedAt < _game.Time()) {
-      Check(now);
-      _before.clear();
-      _next = _game.Time() + kSampleSeconds;
-    } else {
+    if (_before.empty()) {
       _before = std::move(now);
+      _next = _game.Time() + kSettleSeconds;
+      return;
     }
-    _lookedAt = _game.Time();
+    Check(now);
+    _before.clear();
+    _next = _game.Time() + kSampleSeconds;
   }
 
   // Each as a failure of its own.
@@ -177,7 +181,8 @@ class LayoutWatch {
     std::map<std::string, Seen> seen;
     const Stand* stand = StandOf(_game.SceneName());
     if (!stand) return seen;
-    // Parents come first, and a part of something already seen is not looked at again.
+    // Parents come first. A wish, a friend or a piece of the wallet is looked at whole, and its parts not again; each
+    // target has a touch area of its own.
     std::vector<std::string> taken;
     for (const Handle<Object>& object : World::Objects()) {
       if (!object->IsActive()) continue;
@@ -199,14 +204,15 @@ class LayoutWatch {
       if (!role) continue;
       const bool touchable = Sight::IsTouchable(object);
       Seen entry{path, *role, touchable ? Screen::TouchArea(*object) : std::nullopt, Sight::ShownArea(*object)};
-      if (!entry.touch && !entry.picture) continue;
-      taken.push_back(path + "/");
+      const bool touched = *role == Role::Target || *role == Role::Drop;
+      if (touched ? !entry.touch : !entry.picture) continue;
+      if (!touched) taken.push_back(path + "/");
       seen.emplace(path, std::move(entry));
     }
     return seen;
   }
 
-  // Only what has stood still for a frame: on its way, a thing may cross the edge or pass under the wallet.
+  // Only what has stood still: on its way, a thing may cross the edge or pass under the wallet.
   void Check(const std::map<std::string, Seen>& now) {
     const std::string scene = _game.SceneName();
     _scenes.insert(scene);
@@ -254,6 +260,10 @@ class LayoutWatch {
     if (seen.picture && IsCut(*seen.picture)) {
       Report(scene, "edge", seen.path,
              fmt::format("{} {} is cut by the edge of the screen", seen.path, Describe(*seen.picture)));
+    }
+    // A friend who should be there is not.
+    if (seen.role == Role::Sight && seen.picture && !seen.picture->Overlaps(Screen())) {
+      Report(scene, "edge", seen.path, fmt::format("{} {} is off the screen", seen.path, Describe(*seen.picture)));
     }
   }
 
@@ -308,7 +318,6 @@ class LayoutWatch {
   std::string _shape;
   std::string _age;
   float _next = 0;
-  float _lookedAt = -1;
   std::map<std::string, Seen> _before;
   std::map<std::string, std::string> _faults;
   std::set<std::string> _scenes;
