@@ -19,7 +19,7 @@ struct Stand {
   std::string scene;
   // What the child touches.
   Parts targets;
-  // Where the child brings things.
+  // Where the child brings things, and who waits for them.
   Parts drops;
   Parts wishes;
   Parts cards;
@@ -53,7 +53,7 @@ const std::vector<Stand> kStands{
     {"BeachFeeding", {"fruitstand/", "icebox/food_", "icebox/door_", "trays/tray"}, {"customers/"}, kWishes, {}, {}},
     {"BeachFind", {"things/"}, {}, kWishes, {}, {}},
     {"BeachSorter", {"bar/"}, {}, kWishes, {}, {}},
-    {"CircusFeeding", {"sugar_", "cottoncandymaker", "shelf/package_", "trays/tray"}, {}, kWishes, {}, {}},
+    {"CircusFeeding", {"sugar_", "cottoncandymaker", "shelf/package_", "trays/tray"}, {"characters/"}, kWishes, {}, {}},
     {"CircusFind", {"packages/"}, {}, kWishes, {}, {}},
     {"CircusSorter", {"food"}, {"character_"}, kWishes, {}, {}},
     {"CircusCooking", {"larder/", "sauces/"}, {}, {}, {"orderlist/notes"}, {}},
@@ -62,15 +62,49 @@ const std::vector<Stand> kStands{
     {"Jukebox", {"/song_"}, {}, {}, {}, {}},
 };
 
-// Placements that are meant so, whatever this test says.
+// Placements that the game's own rules fix, whatever this test says. A check is "under", "edge", "covers", "hud",
+// "size" or "overlap", and none means every check; no shapes means every shape.
 struct Exception {
   std::string scene;
   std::string path;
   std::string check;
+  std::vector<std::string> shapes;
   std::string reason;
 };
 
-const std::vector<Exception> kExceptions{};
+const std::vector<Exception> kExceptions{
+    {"BeachSorter",
+     "bar/",
+     "edge",
+     {},
+     "The bar is longer than the screen is wide. The camera stands at x -4 and x 0, at size 6, while the child takes "
+     "the wafer and receives the ice cream, and follows the cart at size 5 to each machine in turn, which is then "
+     "whole; the machines cut at the edge are not yet, or no longer, the ones to touch."},
+    {"ForestSorter",
+     "customers/",
+     "edge",
+     {},
+     "The close-up of the table, where the camera stands for the ingredients and the sauce, shows only the body of "
+     "the customer behind it."},
+    {"ForestFind",
+     "/grove/",
+     "edge",
+     {},
+     "The forest is an endless strip that the camera drifts along, two parts at a time: bushes and mushrooms come in "
+     "at one edge and leave at the other."},
+    {"FairFind",
+     "treats/",
+     "edge",
+     {"1680x720"},
+     "The opening view stands at the height that the game returns to at its end, and on 21:9 the camera is "
+     "magnified, so the front row is cut until the camera moves down to search; until then touches are ignored."},
+    {"CafeFind",
+     "available_things/",
+     "",
+     {"1680x720"},
+     "The camera waits for guests at x 0 and pans to the cupboard at x 9.85; on 21:9 the view at the queue reaches "
+     "the cupboard's first column, which the view at the cupboard needs on 4:3."},
+};
 
 enum class Role { Target, Drop, Wish, Sight, Hud };
 
@@ -83,13 +117,15 @@ struct Seen {
 
 constexpr float kFrameSlack = 1.5f;
 constexpr float kEdgeSlack = 3;
+constexpr float kMarginShare = 0.06f;
 constexpr float kOverlapSlack = 3;
 constexpr float kLeastTarget = 110;
 constexpr float kReferenceHeight = 720;
 constexpr float kReferenceWidth = 1280;
 constexpr float kSampleSeconds = 1;
+constexpr float kLeastInView = 0.5f;
 // What has not moved for this long is where it is meant to be.
-constexpr float kSettleSeconds = 0.25f;
+constexpr float kSettleSeconds = 0.15f;
 
 bool Matches(const std::string& lowerPath, const Parts& parts) {
   return std::ranges::any_of(parts, [&](const std::string& part) { return Text::Contains(lowerPath, part); });
@@ -109,11 +145,20 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 Rect Screen() { return {{0, 0}, Display::Size()}; }
 
-// Partly shown: what lies wholly beyond the edge is waiting there.
+// Partly shown: what lies wholly beyond the edge, or touches it from there, is waiting.
+// A picture's clear margin and shadow may stick out by a little.
 bool IsCut(const Rect& area) {
-  const Rect within{Screen().min - kEdgeSlack, Screen().max + kEdgeSlack};
-  return area.Overlaps(Screen()) &&
+  const Vec2 slack = glm::max(Vec2(kEdgeSlack), area.Size() * kMarginShare);
+  const Rect within{Screen().min - slack, Screen().max + slack};
+  const Vec2 shown = glm::min(area.max, Screen().max) - glm::max(area.min, Screen().min);
+  return shown.x > slack.x && shown.y > slack.y &&
          (glm::any(glm::lessThan(area.min, within.min)) || glm::any(glm::greaterThan(area.max, within.max)));
+}
+
+float ShareOnScreen(const Rect& area) {
+  const Vec2 shown = glm::max(glm::min(area.max, Screen().max) - glm::max(area.min, Screen().min), Vec2(0));
+  const Vec2 whole = area.Size();
+  return whole.x * whole.y > 0 ? shown.x * shown.y / (whole.x * whole.y) : 0;
 }
 
 // As in a screenshot: from the top left.
@@ -142,6 +187,13 @@ std::string HudName(const Object& object, const Stand& stand, const std::string&
   if (object.Name() == "Timer") return "the watch";
   if (Matches(lowerPath, stand.cards)) return "the recipe card";
   return "";
+}
+
+// A glow or a sparkle around a thing may spill over the edge or under the wallet.
+bool IsEffect(const Object& object) {
+  const std::string name = Text::Lower(object.Name());
+  return std::ranges::any_of(std::initializer_list<std::string_view>{"glow", "shine", "sparkle", "outline", "shadow"},
+                             [&](std::string_view part) { return Text::Contains(name, part); });
 }
 
 const Stand* StandOf(const std::string& scene) {
@@ -203,10 +255,10 @@ class LayoutWatch {
       }
       if (!role) continue;
       const bool touchable = Sight::IsTouchable(object);
-      Seen entry{path, *role, touchable ? Screen::TouchArea(*object) : std::nullopt, Sight::ShownArea(*object)};
-      const bool touched = *role == Role::Target || *role == Role::Drop;
-      if (touched ? !entry.touch : !entry.picture) continue;
-      if (!touched) taken.push_back(path + "/");
+      Seen entry{path, *role, touchable ? Screen::TouchArea(*object) : std::nullopt,
+                 Sight::ShownArea(*object, IsEffect)};
+      if (*role == Role::Target ? !entry.touch : !entry.picture && !entry.touch) continue;
+      if (*role != Role::Target) taken.push_back(path + "/");
       seen.emplace(path, std::move(entry));
     }
     return seen;
@@ -220,8 +272,10 @@ class LayoutWatch {
     std::vector<const Seen*> still;
     for (const auto& [path, seen] : now) {
       const auto before = _before.find(path);
-      if (before != _before.end() && Near(before->second.touch, seen.touch) &&
-          Near(before->second.picture, seen.picture)) {
+      if (before == _before.end()) continue;
+      // What is touched is still when its touch area is; a picture may breathe meanwhile.
+      const bool touched = seen.role == Role::Target || (seen.role == Role::Drop && seen.touch);
+      if (touched ? Near(before->second.touch, seen.touch) : Near(before->second.picture, seen.picture)) {
         still.push_back(&seen);
       }
     }
@@ -247,12 +301,15 @@ class LayoutWatch {
 
   void CheckOne(const std::string& scene, const Seen& seen, const std::vector<std::pair<std::string, Rect>>& hud) {
     if (seen.role == Role::Hud) return;
-    const bool inPlay = seen.role == Role::Wish || seen.role == Role::Sight || seen.touch;
-    if (!inPlay) return;
-    // A wish is seen, and a target is touched.
+    // What the child holds goes where the finger takes it.
+    if (Pointer::IsDown() && seen.touch && seen.touch->Contains(Pointer::Position())) return;
+    if (seen.role == Role::Target && !seen.touch) return;
+    // A wish is seen, and a target is touched. Where the child brings things is in play while it is mostly in view:
+    // a close-up of the counter leaves the customer behind it.
+    const bool inView = seen.role != Role::Drop || (seen.picture && ShareOnScreen(*seen.picture) >= kLeastInView);
     const std::optional<Rect> area = seen.role == Role::Wish ? seen.picture : seen.touch;
     for (const auto& [name, cover] : hud) {
-      if (area && Overlap(*area, cover)) {
+      if (inView && area && Overlap(*area, cover)) {
         Report(scene, "under", seen.path,
                fmt::format("{} {} lies under {} {}", seen.path, Describe(*area), name, Describe(cover)));
       }
@@ -276,11 +333,12 @@ class LayoutWatch {
     }
     for (const Seen* wish : still) {
       if (wish->role != Role::Wish || !wish->picture) continue;
+      // What is seen of the two, for a touch area may reach under the cloud.
       for (const Seen* target : targets) {
-        if (Overlap(*wish->picture, *target->touch)) {
+        if (target->picture && Overlap(*wish->picture, *target->picture)) {
           Report(scene, "covers", wish->path,
                  fmt::format("{} {} covers {} {}", wish->path, Describe(*wish->picture), target->path,
-                             Describe(*target->touch)));
+                             Describe(*target->picture)));
         }
       }
     }
@@ -305,7 +363,9 @@ class LayoutWatch {
 
   void Report(const std::string& scene, const std::string& check, const std::string& path, const std::string& text) {
     const auto excepted = [&](const Exception& each) {
-      return each.scene == scene && each.check == check && Text::Contains(path, each.path);
+      return each.scene == scene && (each.check.empty() || each.check == check) &&
+             Text::Contains(Text::Lower(path), each.path) &&
+             (each.shapes.empty() || std::ranges::count(each.shapes, _shape) > 0);
     };
     if (std::ranges::any_of(kExceptions, excepted)) return;
     std::string key = scene + " " + check + " " + WithoutAreas(text);
@@ -350,12 +410,13 @@ std::string NameOf(const testing::TestParamInfo<LayoutTest::ParamType>& each) {
 TEST_P(LayoutTest, NothingIsInTheWayOrCutOff) {
   const auto& [scene, shape, age] = GetParam();
   ASSERT_TRUE(EnterFromTheMap(scene, age));
-  ASSERT_TRUE(Robot(*this).PlayUntil(
-      [this] {
-        watch.Look();
-        return SceneName() == "LevelSelection" && !GameProbe::IsLoading();
-      },
-      kLongestGame));
+  ASSERT_TRUE(Robot(*this, Robot::kChildsPace)
+                  .PlayUntil(
+                      [this] {
+                        watch.Look();
+                        return SceneName() == "LevelSelection" && !GameProbe::IsLoading();
+                      },
+                      kLongestGame));
   EXPECT_TRUE(watch.ScenesSeen().contains(scene));
   watch.Fail();
 }

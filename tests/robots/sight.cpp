@@ -118,11 +118,11 @@ Rect AreaOf(const Object& object) {
   return Screen::TouchArea(object).value_or(Rect::Around(Screen::Of(object), {}));
 }
 
-std::optional<Rect> ShownArea(const Object& object) {
-  if (!object.IsActive()) return std::nullopt;
+std::optional<Rect> ShownArea(const Object& object, const Test& leftOut) {
+  if (!object.IsActive() || (leftOut && leftOut(object))) return std::nullopt;
   std::optional<Rect> whole = OwnPicture(object);
   for (const Handle<Object>& child : object.Children()) {
-    const std::optional<Rect> part = ShownArea(*child);
+    const std::optional<Rect> part = ShownArea(*child, leftOut);
     if (!part) continue;
     whole = whole ? Rect{glm::min(whole->min, part->min), glm::max(whole->max, part->max)} : *part;
   }
