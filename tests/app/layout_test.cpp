@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+#include "engine/ui/pressable.h"
+#include "game/core/finding/panel_finder_controller.h"
 #include "tests/app/whole_game.h"
 #include "tests/support/mini_game_test.h"
 
@@ -63,13 +65,15 @@ const std::vector<Stand> kStands{
 };
 
 // Placements that the game's own rules fix, whatever this test says. A check is "under", "edge", "covers", "hud",
-// "size" or "overlap", and none means every check; no shapes means every shape.
+// "size" or "overlap", and none means every check; no shapes means every shape, and no age both. Where a check
+// concerns two things, the path may be either's.
 struct Exception {
   std::string scene;
   std::string path;
   std::string check;
   std::vector<std::string> shapes;
   std::string reason;
+  std::string age;
 };
 
 const std::vector<Exception> kExceptions{
@@ -104,6 +108,26 @@ const std::vector<Exception> kExceptions{
      {"1680x720"},
      "The camera waits for guests at x 0 and pans to the cupboard at x 9.85; on 21:9 the view at the queue reaches "
      "the cupboard's first column, which the view at the cupboard needs on 4:3."},
+    {"CafeFind",
+     "available_things/",
+     "overlap",
+     {},
+     "The younger child's hint pulses the wished thing to 1.25 times its size, drawn in front of the others, so at its "
+     "largest its touch area reaches into its neighbours'; a press there takes the wished thing.",
+     "AGE_TWO_PLUS"},
+    {"CircusFeeding",
+     "/tray/corn/",
+     "overlap",
+     {},
+     "A filled package lies on the tray and is part of it: a press on either hands over a full tray, and neither does "
+     "anything before."},
+    {"BeachSorter",
+     "/jam_machine/",
+     "covers",
+     {},
+     "The customer waits for the topping at the topping machine's x - 4, and is handed the ice cream there, so the "
+     "cloud stands over the syrup machine, which is done with by then. It is switched on again as the bar resets, "
+     "before the customer has gone, but the next order begins with the wafers."},
 };
 
 enum class Role { Target, Drop, Wish, Sight, Hud };
@@ -113,6 +137,8 @@ struct Seen {
   Role role;
   std::optional<Rect> touch;
   std::optional<Rect> picture;
+  // The shape behind `touch`, when a collider gives it; a control's area is its rectangle.
+  Handle<Collider> collider;
 };
 
 constexpr float kFrameSlack = 1.5f;
@@ -144,6 +170,29 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 Rect Screen() { return {{0, 0}, Display::Size()}; }
+
+// A circle or a turned box fills less than its rectangle, so two touch areas meet only where their shapes do.
+bool TouchesMeet(const Seen& a, const Seen& b) {
+  return Overlap(*a.touch, *b.touch) && (!a.collider || !b.collider || a.collider->Overlaps(*b.collider));
+}
+
+Handle<Collider> RunningCollider(const Object& object) {
+  if (const Handle<Pressable> control = object.Find<Pressable>(); control && control->IsRunning()) return nullptr;
+  for (const Handle<Component>& component : object.Components()) {
+    if (auto* collider = dynamic_cast<Collider*>(&*component); collider && collider->IsRunning()) {
+      return Handle<Collider>(*collider);
+    }
+  }
+  return nullptr;
+}
+
+// A finder shows its things before the search, and takes no touch then, nor once it is over.
+bool TakesTouches() {
+  const std::vector<Handle<PanelFinderController>> finders = World::All<PanelFinderController>();
+  return std::ranges::all_of(finders, [](const Handle<PanelFinderController>& finder) {
+    return !finder->IsRunning() || finder->IsSearching();
+  });
+}
 
 // Partly shown: what lies wholly beyond the edge, or touches it from there, is waiting.
 // A picture's clear margin and shadow may stick out by a little.
@@ -254,9 +303,9 @@ class LayoutWatch {
         role = Role::Sight;
       }
       if (!role) continue;
-      const bool touchable = Sight::IsTouchable(object);
+      const bool touchable = Sight::IsTouchable(object) && (*role != Role::Target || TakesTouches());
       Seen entry{path, *role, touchable ? Screen::TouchArea(*object) : std::nullopt,
-                 Sight::ShownArea(*object, IsEffect)};
+                 Sight::ShownArea(*object, IsEffect), touchable ? RunningCollider(*object) : nullptr};
       if (*role == Role::Target ? !entry.touch : !entry.picture && !entry.touch) continue;
       if (*role != Role::Target) taken.push_back(path + "/");
       seen.emplace(path, std::move(entry));
@@ -336,7 +385,7 @@ class LayoutWatch {
       // What is seen of the two, for a touch area may reach under the cloud.
       for (const Seen* target : targets) {
         if (target->picture && Overlap(*wish->picture, *target->picture)) {
-          Report(scene, "covers", wish->path,
+          Report(scene, "covers", wish->path + " " + target->path,
                  fmt::format("{} {} covers {} {}", wish->path, Describe(*wish->picture), target->path,
                              Describe(*target->picture)));
         }
@@ -352,8 +401,8 @@ class LayoutWatch {
     }
     for (std::size_t i = 0; i < targets.size(); ++i) {
       for (std::size_t j = i + 1; j < targets.size(); ++j) {
-        if (Overlap(*targets[i]->touch, *targets[j]->touch)) {
-          Report(scene, "overlap", targets[i]->path,
+        if (TouchesMeet(*targets[i], *targets[j])) {
+          Report(scene, "overlap", targets[i]->path + " " + targets[j]->path,
                  fmt::format("{} {} overlaps {} {}", targets[i]->path, Describe(*targets[i]->touch), targets[j]->path,
                              Describe(*targets[j]->touch)));
         }
@@ -365,7 +414,8 @@ class LayoutWatch {
     const auto excepted = [&](const Exception& each) {
       return each.scene == scene && (each.check.empty() || each.check == check) &&
              Text::Contains(Text::Lower(path), each.path) &&
-             (each.shapes.empty() || std::ranges::count(each.shapes, _shape) > 0);
+             (each.shapes.empty() || std::ranges::count(each.shapes, _shape) > 0) &&
+             (each.age.empty() || each.age == _age);
     };
     if (std::ranges::any_of(kExceptions, excepted)) return;
     std::string key = scene + " " + check + " " + WithoutAreas(text);

@@ -66,6 +66,21 @@ TEST_F(TouchTest, AReachWidensTheShapeByAWorldDistanceRoundItsCorners) {
   EXPECT_FLOAT_EQ(World::Get("berry").Get<Collider>().Bounds().Size().x, 3);
 }
 
+// Two areas meet where their shapes do, not where the rectangles round them do.
+TEST_F(TouchTest, ATurnedStickAndACircleBesideItMeetOnlyOnceTheReachBridgesTheGap) {
+  LoadScene(R"(
+    - {name: stick, turn: 45, BoxCollider: {size: [4, 0.5]}}
+    - {name: plum, at: [1.2, -1.2], CircleCollider: {radius: 0.5}})");
+  const Collider& stick = World::Get("stick").Get<Collider>();
+  Collider& plum = World::Get("plum").Get<Collider>();
+  ASSERT_TRUE(stick.Bounds().Overlaps(plum.Bounds()));
+  EXPECT_FALSE(stick.Overlaps(plum));
+  EXPECT_FALSE(plum.Overlaps(stick));
+  plum.SetReach(1);
+  EXPECT_TRUE(stick.Overlaps(plum));
+  EXPECT_TRUE(plum.Overlaps(stick));
+}
+
 TEST_F(TouchTest, OnlyTheFirstFingerCountsAndAPressNeverSharesItsFrameWithTheRelease) {
   InputFeed::TouchDown(4, {10, 10});
   InputFeed::TouchDown(5, {99, 99});
