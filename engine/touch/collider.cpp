@@ -78,7 +78,7 @@ TouchArea Collider::WorldArea() const {
   const Matrix toWorld = Self().ToWorld();
   TouchArea area = Shape();
   for (Vec2& corner : area.corners) corner = toWorld * (corner + _offset);
-  area.radius *= std::max(glm::length(toWorld.x), glm::length(toWorld.y));
+  area.radius = area.radius * std::max(glm::length(toWorld.x), glm::length(toWorld.y)) + _reach;
   return area;
 }
 
@@ -99,6 +99,8 @@ void Collider::OnSwitchedOff() {
 
 void Collider::ListFields(Fields& fields) {
   fields.Optional("offset", _offset);
+  fields.Optional("reach", _reach);
+  fields.Check(_reach >= 0, "`reach` cannot be below 0");
   fields.Optional("trigger", _trigger);
   fields.Optional("priority", _priority);
 }

@@ -8,7 +8,9 @@
 #include "engine/touch/area.h"
 
 // An area of an object that can be touched; switch it with SetEnabled. A shape whose size is not given takes that of
-// its object's sprite. Fields: `offset`, `trigger` (report overlaps), `priority` (see At).
+// its object's sprite. Fields: `offset`, `trigger` (report overlaps), `priority` (see At), and `reach`: how far round
+// its shape, in world units however the object is scaled, a finger still touches it, so that a small thing is easy to
+// hit.
 class Collider : public Component {
  public:
   // The one running collider at a world point: the highest priority (coins have 1, all else 0), then the nearest to
@@ -23,6 +25,7 @@ class Collider : public Component {
   Rect Bounds() const;
 
   void SetOffset(Vec2 offset) { _offset = offset; }
+  void SetReach(float reach) { _reach = reach; }
 
   void ListFields(Fields& fields) override;
 
@@ -44,6 +47,7 @@ class Collider : public Component {
   bool Beats(const Collider& other) const;
 
   Vec2 _offset{};
+  float _reach = 0;
   bool _trigger = false;
   int _priority = 0;
 };

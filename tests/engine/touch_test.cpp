@@ -54,6 +54,33 @@ TEST_F(TouchTest, ShapesFollowTheirObjectsPose) {
   EXPECT_EQ(Collider::Within({7, 0}, 3.1f).size(), 2u);
 }
 
+// The reach is a finger's width in the world, so a thing drawn small is widened by as much as a large one.
+TEST_F(TouchTest, AReachWidensTheShapeByAWorldDistanceRoundItsCorners) {
+  LoadScene(R"(
+    - {name: berry, scale: 0.1, BoxCollider: {size: 20, reach: 0.5}}
+    - {name: plum, at: [10, 0], scale: 4, CircleCollider: {radius: 0.25, reach: 0.5}})");
+  const std::pair<Vec2, const char*> cases[] = {{{1.4f, 0}, "berry"}, {{0, -1.4f}, "berry"}, {{1.6f, 0}, ""},
+                                                {{1.4f, 1.4f}, ""},   {{11.4f, 0}, "plum"},  {{11.6f, 0}, ""}};
+  for (const auto& [point, name] : cases) EXPECT_EQ(NameAt(point), name) << point.x << ", " << point.y;
+  EXPECT_EQ(Collider::Within({3, 0}, 1.6f).size(), 1u);
+  EXPECT_FLOAT_EQ(World::Get("berry").Get<Collider>().Bounds().Size().x, 3);
+}
+
+// Two areas meet where their shapes do, not where the rectangles round them do.
+TEST_F(TouchTest, ATurnedStickAndACircleBesideItMeetOnlyOnceTheReachBridgesTheGap) {
+  LoadScene(R"(
+    - {name: stick, turn: 45, BoxCollider: {size: [4, 0.5]}}
+    - {name: plum, at: [1.2, -1.2], CircleCollider: {radius: 0.5}})");
+  const Collider& stick = World::Get("stick").Get<Collider>();
+  Collider& plum = World::Get("plum").Get<Collider>();
+  ASSERT_TRUE(stick.Bounds().Overlaps(plum.Bounds()));
+  EXPECT_FALSE(stick.Overlaps(plum));
+  EXPECT_FALSE(plum.Overlaps(stick));
+  plum.SetReach(1);
+  EXPECT_TRUE(stick.Overlaps(plum));
+  EXPECT_TRUE(plum.Overlaps(stick));
+}
+
 TEST_F(TouchTest, OnlyTheFirstFingerCountsAndAPressNeverSharesItsFrameWithTheRelease) {
   InputFeed::TouchDown(4, {10, 10});
   InputFeed::TouchDown(5, {99, 99});

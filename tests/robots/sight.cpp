@@ -24,12 +24,21 @@ std::optional<Rect> PictureArea(const Object& object) {
   return std::nullopt;
 }
 
-bool ShowsOwnPicture(const Object& object) {
+// Wherever it is.
+std::optional<Rect> OwnPicture(const Object& object) {
   const Handle<Visual> shower = object.Find<Sprite>() ? Handle<Visual>(object.Find<Sprite>()) : object.Find<Image>();
-  if (!shower || !shower->IsRunning() || shower->Alpha() < kFaintestAlpha) return false;
-  if (const Handle<Opacity> group = object.FindAbove<Opacity>(); group && group->Alpha() < kFaintestAlpha) return false;
+  if (!shower || !shower->IsRunning() || shower->Alpha() < kFaintestAlpha) return std::nullopt;
+  if (const Handle<Opacity> group = object.FindAbove<Opacity>(); group && group->Alpha() < kFaintestAlpha) {
+    return std::nullopt;
+  }
   const std::optional<Rect> area = PictureArea(object);
-  return area && area->Size().x >= 1 && area->Size().y >= 1 && area->Overlaps(WholeScreen());
+  if (!area || area->Size().x < 1 || area->Size().y < 1) return std::nullopt;
+  return area;
+}
+
+bool ShowsOwnPicture(const Object& object) {
+  const std::optional<Rect> area = OwnPicture(object);
+  return area && area->Overlaps(WholeScreen());
 }
 
 bool Reaches(Vec2 point, const Object& object) {
@@ -107,6 +116,17 @@ std::optional<Vec2> HintFinger() {
 Rect AreaOf(const Object& object) {
   if (const std::optional<Rect> area = PictureArea(object)) return *area;
   return Screen::TouchArea(object).value_or(Rect::Around(Screen::Of(object), {}));
+}
+
+std::optional<Rect> ShownArea(const Object& object, const Test& leftOut) {
+  if (!object.IsActive() || (leftOut && leftOut(object))) return std::nullopt;
+  std::optional<Rect> whole = OwnPicture(object);
+  for (const Handle<Object>& child : object.Children()) {
+    const std::optional<Rect> part = ShownArea(*child, leftOut);
+    if (!part) continue;
+    whole = whole ? Rect{glm::min(whole->min, part->min), glm::max(whole->max, part->max)} : *part;
+  }
+  return whole;
 }
 
 }  // namespace Sight

@@ -36,5 +36,8 @@ std::optional<Vec2> HintFinger();
 
 // What its picture covers, or else its touch area, or else its origin.
 Rect AreaOf(const Object& object);
+// What the pictures of it and of everything below it cover, on the screen or off it; none while nothing shows. What
+// `leftOut` holds for is not counted, nor what is below it.
+std::optional<Rect> ShownArea(const Object& object, const Test& leftOut = {});
 
 }  // namespace Sight

@@ -70,11 +70,15 @@ void ClientsFeedingController::SetState(State state) {
 }
 
 void ClientsFeedingController::SetTips(State state) {
-  std::vector<Vec2> targets;
+  std::vector<Tutorials::FeedingHints::Target> targets;
   for (const Machine* machine : Machines()) {
-    if (state == State::STATE_CHOICE_PRODUCT) targets.push_back(machine->OrderedIcon().Position());
+    if (state == State::STATE_CHOICE_PRODUCT) {
+      // An icon of the upper row is shown from above, over the top of its machine.
+      Object& icon = machine->OrderedIcon();
+      targets.push_back({icon, icon.Position().y > icon.Parent()->Position().y});
+    }
     if (state == State::STATE_MOVE_TO_SALVER && machine->Product()) {
-      targets.push_back(machine->Product()->Self().Position());
+      targets.push_back({machine->Product()->Picture(), false});
     }
   }
   _hints.PointAt(std::move(targets));

@@ -7,14 +7,26 @@
 
 namespace Fendrel::Tutorials {
 
-// Fingers that tap at some points once the child has touched nothing for a while.
+// Fingers that tap at some things once the child has touched nothing for a while.
 class FeedingHints : public Owner {
  public:
-  // Replaces the points, and starts the wait afresh.
-  void PointAt(std::vector<Vec2> points);
+  // A picture to tap, and whether the finger comes from above it rather than from below. Either way its hand covers
+  // neither the picture nor one beside it, and stays on the screen.
+  struct Target {
+    Handle<Object> picture;
+    bool fromAbove;
+  };
+
+  // Replaces the targets, and starts the wait afresh.
+  void PointAt(const std::vector<Target>& targets);
 
  private:
-  Routine Watch(std::vector<Vec2> points);
+  struct Aim {
+    Vec2 point;
+    float turn;
+  };
+  static Aim AimAt(const Target& target);
+  Routine Watch(std::vector<Aim> aims);
 
   std::deque<Mirel_Tutorials::FingerTutorial> _fingers;
 };

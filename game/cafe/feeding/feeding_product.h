@@ -16,6 +16,8 @@ class FeedingProduct : public Component {
   // In front of everything, for the throw.
   void Lift();
   void PutAway();
+  // What the child sees of it.
+  Object& Picture() const { return *_full; }
 
   void ListFields(Fields& fields) override;
 

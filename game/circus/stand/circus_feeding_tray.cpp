@@ -10,6 +10,8 @@ constexpr float kGrowthPerUnitBelow = 0.05f;
 // A served tray goes up into the customer's paws; fading it out on the counter left ghosts of the goods.
 constexpr float kRiseToCustomer = 1.6f;
 constexpr float kPlacingTime = 1;
+// On the tray a package is drawn at half its size on the shelf; a finger's width round it keeps it easy to press.
+constexpr float kPackageReach = 0.4f;
 
 }  // namespace
 
@@ -39,6 +41,7 @@ bool CircusFeedingTray::ReceiveCandy(Object& candy, CircusFeedingSugar candyType
 bool CircusFeedingTray::ReceivePopcorn(Object& package, CircusFeedingPopCorn packageColor) {
   if (ContainsPopcorn()) return false;
   _packageColor = packageColor;
+  package.Get<Collider>().SetReach(kPackageReach);
   Place(package, Self().Child("corn"));
   return true;
 }

@@ -33,6 +33,7 @@ void JukeboxButtonsController::OnCreate() {
     _buttons.push_back(LoadButton(*button));
   }
   LightOnly(AudioManager::Instance().currentPlayingIndex());
+  LetSongsBePicked(JukeboxZoom::SceneState() == JukeboxState::STATE_CHOOSING_MUSIC);
   AudioManager::Instance().OnMusicChangedEvent.Add(*this, &JukeboxButtonsController::OnMusicChangedHandler);
 }
 
@@ -50,7 +51,7 @@ void JukeboxButtonsController::SUpdate() {
 
   if (JukeboxZoom::SceneState() == JukeboxState::STATE_OUT) {
     AudioPlayer::Instance().Play("vubor nyjnux predmetov", 0, kZoomVolume);
-    if (song || onCabinet) ZoomIn(*pressed);
+    if (onCabinet) ZoomIn(*pressed);
   } else if (song) {
     ToggleChosenButton(*song, false);
     _tutorialHand->SetOn(false);
@@ -114,17 +115,24 @@ void JukeboxButtonsController::ZoomIn(Collider& pressed) {
   pressed.SetEnabled(false);
   Camera& camera = Camera::Main();
   MoveYTo(camera, kCameraYClose, JukeboxZoom::kSeconds);
-  ZoomTo(camera, JukeboxZoom::kCloseSize, JukeboxZoom::kSeconds).OnComplete([collider = Handle(pressed)] {
-    collider->SetEnabled(true);
-    JukeboxZoom::SceneState() = JukeboxState::STATE_CHOOSING_MUSIC;
-  });
+  ZoomTo(camera, JukeboxZoom::kCloseSize, JukeboxZoom::kSeconds)
+      .OnComplete([collider = Handle(pressed), self = Handle(*this)] {
+        collider->SetEnabled(true);
+        JukeboxZoom::SceneState() = JukeboxState::STATE_CHOOSING_MUSIC;
+        if (self) self->LetSongsBePicked(true);
+      });
 }
 
 void JukeboxButtonsController::ZoomOut(Collider& pressed) {
   pressed.SetEnabled(false);
   JukeboxZoom::SceneState() = JukeboxState::STATE_OUT;
+  LetSongsBePicked(false);
   Camera& camera = Camera::Main();
   MoveYTo(camera, kCameraYOut, JukeboxZoom::kSeconds);
   ZoomTo(camera, camera.Self().Get<CameraHelper>().StartSize(), JukeboxZoom::kSeconds)
       .OnComplete([collider = Handle(pressed)] { collider->SetEnabled(true); });
+}
+
+void JukeboxButtonsController::LetSongsBePicked(bool picked) {
+  for (const ToggableButton& button : _buttons) button.collider2d->SetEnabled(picked);
 }

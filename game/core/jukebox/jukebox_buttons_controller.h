@@ -34,6 +34,8 @@ class JukeboxButtonsController : public BaseSceneController {
 
   void ZoomIn(Collider& pressed);
   void ZoomOut(Collider& pressed);
+  // Zoomed out, the buttons are too small to pick a song, so the cabinet around them takes the press and zooms in.
+  void LetSongsBePicked(bool picked);
 
   std::vector<PictureRef> _activeButtonImages;
   std::vector<PictureRef> _inactiveButtonImages;

@@ -18,6 +18,8 @@ constexpr float kFruitFadeSeconds = 1;
 constexpr int kBrushRadius = 55;
 // A placed sponge catches pieces this far beyond its middle, and as far beyond the stand's.
 constexpr Vec2 kCatchingMargin{1.9f, 1.3f};
+// The top layer is a thin strip; a stroke along its edge still counts as rubbing.
+constexpr float kRubbingReach = 0.1f;
 
 }  // namespace
 
@@ -83,7 +85,7 @@ void CakeStand::BeginPrint(FairSorterPrint print, Action onFinished) {
 void CakeStand::BeginRubbing(Action onFinished) {
   Sprite& cream = Top().Cream();
   cream.SetOrder(++_lastSpriteOrder);
-  cream.Self().Add<BoxCollider>();
+  cream.Self().Add<BoxCollider>().SetReach(kRubbingReach);
   const Handle<PaintingAlpha> painting = cream.Self().Add<PaintingAlpha>();
   painting->SetPaintingRadius(kBrushRadius);
   painting->OnPaintingFinishedEvent.Add(*this, [painting, onFinished = std::move(onFinished)] {

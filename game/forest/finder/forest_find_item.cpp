@@ -1,5 +1,7 @@
 #include "game/forest/finder/forest_find_item.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "game/core/sound/audio_player.h"
 #include "game/forest/finder/forest_catalogue.h"
@@ -8,8 +10,9 @@ namespace {
 
 constexpr char kEmpty[] = "empty";
 constexpr int kMostTilt = 30;
-// Round every circle, in world units: a berry is smaller than a child's fingertip.
-constexpr float kFingerReach = 0.3f;
+// In world units: a berry or a small mushroom is smaller than a child's fingertip, so each is widened to this
+// much across, and no more, so that neighbours keep apart.
+constexpr float kLeastAcross = 1.56f;
 
 bool IsBerry(ItemsToFind type) {
   return type >= ItemsToFind::FOREST_BLUEBERRIES && type <= ItemsToFind::FOREST_BLACKBERRY;
@@ -35,7 +38,9 @@ void ForestFindItem::InitTypeItem(ItemsToFind type, bool isColliderEnabled) {
   Self().Get<Sprite>().Show(_catalogue->GetItemSprite(type));
 
   auto& collider = Self().Get<CircleCollider>();
-  collider.SetRadius(_catalogue->GetItemColliderRadius(type) + kFingerReach / _catalogue->GetItemScale(type));
+  const float radius = _catalogue->GetItemColliderRadius(type);
+  collider.SetRadius(radius);
+  collider.SetReach(std::max(0.f, kLeastAcross / 2 - radius * _catalogue->GetItemScale(type)));
   collider.SetEnabled(isColliderEnabled);
 }
 

@@ -12,6 +12,8 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kGlowSwell = 1.2f;
 // It would shrink to nothing this far from the counter.
 constexpr float kVanishingDistance = 10;
+// That of its touch area at the counter (tray.template.yaml), which it keeps however small it is drawn further away.
+constexpr float kTouchHeight = 1.7f;
 
 // The first of those that lie furthest to the customer's side of the tray.
 template <class T>
@@ -80,7 +82,9 @@ void ForestFeedingTray::SetOrder(int order) {
 
 void ForestFeedingTray::TrayScaler() {
   const float distance = std::abs(_allTraysPool->Position().y - _trayObject->Position().y);
-  _trayObject->SetScale(_swell * (1 - distance / kVanishingDistance));
+  const float scale = _swell * (1 - distance / kVanishingDistance);
+  _trayObject->SetScale(scale);
+  _trayObject->Get<Collider>().SetReach(kTouchHeight * std::max(0.f, 1 - scale) / 2);
 }
 
 Tween ForestFeedingTray::SlideTo(Vec2 position, float seconds) {

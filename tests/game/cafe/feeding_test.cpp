@@ -102,22 +102,43 @@ TEST_F(CafeFeeding, TheRightIconsChangePlacesFromGuestToGuest) {
   }
 }
 
-TEST_F(CafeFeeding, FingersPointAtTheOrderAfterThreeIdleSeconds) {
-  Open("CafeFeeding");
-  AwaitMenu("dessert");
-  Wait(2.8f);
-  EXPECT_THAT(Fingers(), IsEmpty());
-  Wait(0.6f);
-  ASSERT_EQ(Fingers().size(), 2);
-  for (const char* course : {"dessert", "coffee"}) {
-    EXPECT_TRUE(std::ranges::any_of(Fingers(), [&](const Handle<Object>& finger) {
-      return glm::distance(finger->Position(), Icon(course, true).Position()) < 0.1f;
-    }));
+// The first guest's icons are top right in the dessert menu and bottom right in the coffee menu, by the screen's edge.
+TEST_F(CafeFeeding, FingersPointAtTheOrderAfterThreeIdleSecondsWithoutHidingIt) {
+  const auto share = [](const Rect& part, const Rect& whole) {
+    const Vec2 common = glm::max(glm::min(part.max, whole.max) - glm::max(part.min, whole.min), Vec2(0));
+    return common.x * common.y / (whole.Size().x * whole.Size().y);
+  };
+  for (const glm::ivec2 shape : {glm::ivec2(1280, 720), glm::ivec2(1024, 768)}) {
+    SCOPED_TRACE(shape.x);
+    options.screenSize = shape;
+    Start();
+    Open("CafeFeeding");
+    AwaitMenu("dessert");
+    Wait(2.8f);
+    EXPECT_THAT(Fingers(), IsEmpty());
+    Wait(0.6f);
+    ASSERT_EQ(Fingers().size(), 2);
+    std::vector<Handle<Object>> icons = Menu("dessert");
+    std::ranges::copy(Menu("coffee"), std::back_inserter(icons));
+    for (const char* course : {"dessert", "coffee"}) {
+      const Rect wished = Sight::AreaOf(Icon(course, true));
+      EXPECT_TRUE(std::ranges::any_of(
+          Fingers(), [&](const Handle<Object>& finger) { return wished.Contains(Screen::Of(finger->Position())); }));
+    }
+    for (const Handle<Object>& finger : Fingers()) {
+      const Rect hand = Sight::AreaOf(finger->Child("size/touch/hand"));
+      // Its picture has a clear margin, so a hand that is all there may stick out by a little.
+      EXPECT_GT(share({{0, 0}, shape}, hand), 0.95f);
+      // The fingertip reaches into the wished icon, and the hand stays off the rest.
+      for (const Handle<Object>& icon : icons) {
+        EXPECT_LT(share(hand, Sight::AreaOf(*icon)), IsWished(*icon) ? 0.2f : 0.05f) << icon->Name();
+      }
+    }
+    Make("dessert", true);
+    EXPECT_THAT(Fingers(), IsEmpty());
+    Wait(3.4f);
+    EXPECT_EQ(Fingers().size(), 1);
   }
-  Make("dessert", true);
-  EXPECT_THAT(Fingers(), IsEmpty());
-  Wait(3.4f);
-  EXPECT_EQ(Fingers().size(), 1);
 }
 
 TEST_F(CafeFeeding, WithoutATouchTheRoundStillEndsWithAStarForEachVisit) {

@@ -48,6 +48,8 @@ TEST_F(JukeboxTest, AChildZoomsInAndCanPickEverySongOnEveryScreen) {
     Enter("Jukebox");
     const float startSize = Camera::Main().Size();
     EXPECT_NE(World::Get("TutorialHand").Parent()->Name(), "song_1");
+    // Too small to be touched on their own yet: the cabinet takes the press.
+    EXPECT_FALSE(Screen::TouchArea(World::Get("song_4")));
     TapAndWait(World::Get("song_4").Position());
     EXPECT_EQ(Song(), 1);
 

@@ -1,0 +1,494 @@
+// Every game, at the shapes of screen that we support, played whole by the robot at both ages. Once a second the
+// screen is looked over: what the child must touch or see is neither under the wallet, the back button, the watch or
+// a recipe card, nor cut by the edge of the screen, and what is touched is large enough and apart.
+
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+
+#include "engine/ui/pressable.h"
+#include "game/core/finding/panel_finder_controller.h"
+#include "tests/app/whole_game.h"
+#include "tests/support/mini_game_test.h"
+
+namespace {
+
+using Parts = std::vector<std::string>;
+
+// Each part is matched against an object's path, in any letter case.
+struct Stand {
+  std::string scene;
+  // What the child touches.
+  Parts targets;
+  // Where the child brings things, and who waits for them.
+  Parts drops;
+  Parts wishes;
+  Parts cards;
+  // What the child must see whole while it is there.
+  Parts sights;
+};
+
+// A customer's wish is in a cloud over him, and a finder shows what it wants at the top.
+const Parts kWishes{"helper_cloud",          "/order/cloud",           "cloud/cloud_base",
+                    "customers/bear/order",  "customers/cat/order",    "customers/dog/order",
+                    "customers/panda/order", "customers/rabbit/order", "customers/raccoon/order",
+                    "logos/top/panel/",      "canvas/allfoodtofind/",  "canvas/objectstofind/"};
+
+const std::vector<Stand> kStands{
+    {"CafeFeeding", {"menu_list/"}, {"client_holder/char_"}, kWishes, {}, {}},
+    {"CafeFind", {"available_things/"}, {"clients_pool/char_"}, kWishes, {}, {}},
+    {"CafeSorter", {"pissa_pack"}, {"clients_pool/char_"}, kWishes, {}, {}},
+    {"CafeCooking", {"containers/", "roll_dough", "сooking_pizza/sauce"}, {}, {}, {"menu_list/pizza_"}, {}},
+    {"ForestFeeding", {"_thermos", "_basket/", "tray_pool/tray"}, {"customers/"}, kWishes, {}, {}},
+    {"ForestFind", {"/spot_", "/bush_", "forest_blackberry"}, {}, kWishes, {}, {"/fox"}},
+    {"ForestSorter",
+     {"ingredients/", "skewer", "grillcap", "sauces/"},
+     {"customers/"},
+     kWishes,
+     {"canvas/sticker"},
+     {}},
+    {"FairFeeding", {"button_lollipop_", "cups/", "tray_prefab"}, {"clients_pool/client_"}, kWishes, {}, {}},
+    {"FairFind", {"treats/"}, {}, kWishes, {}, {}},
+    {"FairSorter", {}, {"customers/char_"}, kWishes, {}, {}},
+    {"FairCooking", {"pantry/"}, {}, {}, {"recipe"}, {}},
+    {"BeachFeeding", {"fruitstand/", "icebox/food_", "icebox/door_", "trays/tray"}, {"customers/"}, kWishes, {}, {}},
+    {"BeachFind", {"things/"}, {}, kWishes, {}, {}},
+    {"BeachSorter", {"bar/"}, {}, kWishes, {}, {}},
+    {"CircusFeeding", {"sugar_", "cottoncandymaker", "shelf/package_", "trays/tray"}, {"characters/"}, kWishes, {}, {}},
+    {"CircusFind", {"packages/"}, {}, kWishes, {}, {}},
+    {"CircusSorter", {"food"}, {"character_"}, kWishes, {}, {}},
+    {"CircusCooking", {"larder/", "sauces/"}, {}, {}, {"orderlist/notes"}, {}},
+    {"MainMenu", {"ages/", "jukeboxbutton", "settingsbutton", "stand/tab"}, {}, {}, {}, {"guests/", "stand/chef"}},
+    {"LevelSelection", {"/stars/", "jukebox"}, {}, {}, {}, {}},
+    {"Jukebox", {"/song_"}, {}, {}, {}, {}},
+};
+
+// Placements that the game's own rules fix, whatever this test says. A check is "under", "edge", "covers", "hud",
+// "size" or "overlap", and none means every check; no shapes means every shape, and no age both. Where a check
+// concerns two things, the path may be either's.
+struct Exception {
+  std::string scene;
+  std::string path;
+  std::string check;
+  std::vector<std::string> shapes;
+  std::string reason;
+  std::string age;
+};
+
+const std::vector<Exception> kExceptions{
+    {"BeachSorter",
+     "bar/",
+     "edge",
+     {},
+     "The bar is longer than the screen is wide. The camera stands at x -4 and x 0, at size 6, while the child takes "
+     "the wafer and receives the ice cream, and follows the cart at size 5 to each machine in turn, which is then "
+     "whole; the machines cut at the edge are not yet, or no longer, the ones to touch."},
+    {"ForestSorter",
+     "customers/",
+     "edge",
+     {},
+     "The close-up of the table, where the camera stands for the ingredients and the sauce, shows only the body of "
+     "the customer behind it."},
+    {"ForestFind",
+     "/grove/",
+     "edge",
+     {},
+     "The forest is an endless strip that the camera drifts along, two parts at a time: bushes and mushrooms come in "
+     "at one edge and leave at the other."},
+    {"FairFind",
+     "treats/",
+     "edge",
+     {"1680x720"},
+     "The opening view stands at the height that the game returns to at its end, and on 21:9 the camera is "
+     "magnified, so the front row is cut until the camera moves down to search; until then touches are ignored."},
+    {"CafeFind",
+     "available_things/",
+     "",
+     {"1680x720"},
+     "The camera waits for guests at x 0 and pans to the cupboard at x 9.85; on 21:9 the view at the queue reaches "
+     "the cupboard's first column, which the view at the cupboard needs on 4:3."},
+    {"CafeFind",
+     "available_things/",
+     "overlap",
+     {},
+     "The younger child's hint pulses the wished thing to 1.25 times its size, drawn in front of the others, so at its "
+     "largest its touch area reaches into its neighbours'; a press there takes the wished thing.",
+     "AGE_TWO_PLUS"},
+    {"CircusFeeding",
+     "/tray/corn/",
+     "overlap",
+     {},
+     "A filled package lies on the tray and is part of it: a press on either hands over a full tray, and neither does "
+     "anything before."},
+    {"BeachSorter",
+     "/jam_machine/",
+     "covers",
+     {},
+     "The customer waits for the topping at the topping machine's x - 4, and is handed the ice cream there, so the "
+     "cloud stands over the syrup machine, which is done with by then. It is switched on again as the bar resets, "
+     "before the customer has gone, but the next order begins with the wafers."},
+};
+
+enum class Role { Target, Drop, Wish, Sight, Hud };
+
+struct Seen {
+  std::string path;
+  Role role;
+  std::optional<Rect> touch;
+  std::optional<Rect> picture;
+  // The shape behind `touch`, when a collider gives it; a control's area is its rectangle.
+  Handle<Collider> collider;
+};
+
+constexpr float kFrameSlack = 1.5f;
+constexpr float kEdgeSlack = 3;
+constexpr float kMarginShare = 0.06f;
+constexpr float kOverlapSlack = 3;
+constexpr float kLeastTarget = 110;
+constexpr float kReferenceHeight = 720;
+constexpr float kReferenceWidth = 1280;
+constexpr float kSampleSeconds = 1;
+constexpr float kLeastInView = 0.5f;
+// What has not moved for this long is where it is meant to be.
+constexpr float kSettleSeconds = 0.15f;
+
+bool Matches(const std::string& lowerPath, const Parts& parts) {
+  return std::ranges::any_of(parts, [&](const std::string& part) { return Text::Contains(lowerPath, part); });
+}
+
+bool Near(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  return !a || (glm::all(glm::lessThan(glm::abs(a->min - b->min), Vec2(kFrameSlack))) &&
+                glm::all(glm::lessThan(glm::abs(a->max - b->max), Vec2(kFrameSlack))));
+}
+
+// By more than a sliver.
+bool Overlap(const Rect& a, const Rect& b) {
+  const Vec2 common = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+  return common.x > kOverlapSlack && common.y > kOverlapSlack;
+}
+
+Rect Screen() { return {{0, 0}, Display::Size()}; }
+
+// A circle or a turned box fills less than its rectangle, so two touch areas meet only where their shapes do.
+bool TouchesMeet(const Seen& a, const Seen& b) {
+  return Overlap(*a.touch, *b.touch) && (!a.collider || !b.collider || a.collider->Overlaps(*b.collider));
+}
+
+Handle<Collider> RunningCollider(const Object& object) {
+  if (const Handle<Pressable> control = object.Find<Pressable>(); control && control->IsRunning()) return nullptr;
+  for (const Handle<Component>& component : object.Components()) {
+    if (auto* collider = dynamic_cast<Collider*>(&*component); collider && collider->IsRunning()) {
+      return Handle<Collider>(*collider);
+    }
+  }
+  return nullptr;
+}
+
+// A finder shows its things before the search, and takes no touch then, nor once it is over.
+bool TakesTouches() {
+  const std::vector<Handle<PanelFinderController>> finders = World::All<PanelFinderController>();
+  return std::ranges::all_of(finders, [](const Handle<PanelFinderController>& finder) {
+    return !finder->IsRunning() || finder->IsSearching();
+  });
+}
+
+// Partly shown: what lies wholly beyond the edge, or touches it from there, is waiting.
+// A picture's clear margin and shadow may stick out by a little.
+bool IsCut(const Rect& area) {
+  const Vec2 slack = glm::max(Vec2(kEdgeSlack), area.Size() * kMarginShare);
+  const Rect within{Screen().min - slack, Screen().max + slack};
+  const Vec2 shown = glm::min(area.max, Screen().max) - glm::max(area.min, Screen().min);
+  return shown.x > slack.x && shown.y > slack.y &&
+         (glm::any(glm::lessThan(area.min, within.min)) || glm::any(glm::greaterThan(area.max, within.max)));
+}
+
+float ShareOnScreen(const Rect& area) {
+  const Vec2 shown = glm::max(glm::min(area.max, Screen().max) - glm::max(area.min, Screen().min), Vec2(0));
+  const Vec2 whole = area.Size();
+  return whole.x * whole.y > 0 ? shown.x * shown.y / (whole.x * whole.y) : 0;
+}
+
+// As in a screenshot: from the top left.
+std::string Describe(const Rect& area) {
+  const float height = Display::Size().y;
+  return fmt::format("[{:.0f} {:.0f} {:.0f} {:.0f}]", area.min.x, height - area.max.y, area.max.x, height - area.min.y);
+}
+
+// So that one fault is reported once, wherever it is seen.
+std::string WithoutAreas(const std::string& text) {
+  std::string kept;
+  bool inArea = false;
+  for (const char letter : text) {
+    if (letter == '[' || letter == ']') {
+      inArea = letter == '[';
+    } else if (!inArea) {
+      kept += letter;
+    }
+  }
+  return kept;
+}
+
+std::string HudName(const Object& object, const Stand& stand, const std::string& lowerPath) {
+  if (object.Name() == "Wallet") return "the wallet";
+  if (object.Name() == "BackButton") return "the back button";
+  if (object.Name() == "Timer") return "the watch";
+  if (Matches(lowerPath, stand.cards)) return "the recipe card";
+  return "";
+}
+
+// A glow or a sparkle around a thing may spill over the edge or under the wallet.
+bool IsEffect(const Object& object) {
+  const std::string name = Text::Lower(object.Name());
+  return std::ranges::any_of(std::initializer_list<std::string_view>{"glow", "shine", "sparkle", "outline", "shadow"},
+                             [&](std::string_view part) { return Text::Contains(name, part); });
+}
+
+const Stand* StandOf(const std::string& scene) {
+  const auto found = std::ranges::find(kStands, scene, &Stand::scene);
+  return found == kStands.end() ? nullptr : &*found;
+}
+
+// Looks over the screen once a second, and keeps the first time that each fault is seen.
+class LayoutWatch {
+ public:
+  LayoutWatch(Harness& game, std::string shape, std::string age)
+      : _game(game), _shape(std::move(shape)), _age(std::move(age)) {}
+
+  // For every frame; it does its work only now and then.
+  void Look() {
+    if (_game.Time() < _next || GameProbe::IsLoading() || GameProbe::IsPopupShowing()) return;
+    std::map<std::string, Seen> now = Snapshot();
+    if (_before.empty()) {
+      _before = std::move(now);
+      _next = _game.Time() + kSettleSeconds;
+      return;
+    }
+    Check(now);
+    _before.clear();
+    _next = _game.Time() + kSampleSeconds;
+  }
+
+  // Each as a failure of its own.
+  void Fail() const {
+    for (const auto& [key, fault] : _faults) ADD_FAILURE() << fault;
+  }
+
+  const std::set<std::string>& ScenesSeen() const { return _scenes; }
+
+ private:
+  std::map<std::string, Seen> Snapshot() const {
+    std::map<std::string, Seen> seen;
+    const Stand* stand = StandOf(_game.SceneName());
+    if (!stand) return seen;
+    // Parents come first. A wish, a friend or a piece of the wallet is looked at whole, and its parts not again; each
+    // target has a touch area of its own.
+    std::vector<std::string> taken;
+    for (const Handle<Object>& object : World::Objects()) {
+      if (!object->IsActive()) continue;
+      const std::string path = object->Path();
+      const std::string lower = Text::Lower(path);
+      if (std::ranges::any_of(taken, [&](const std::string& whole) { return path.starts_with(whole); })) continue;
+      std::optional<Role> role;
+      if (!HudName(*object, *stand, lower).empty()) {
+        role = Role::Hud;
+      } else if (Matches(lower, stand->targets)) {
+        role = Role::Target;
+      } else if (Matches(lower, stand->drops)) {
+        role = Role::Drop;
+      } else if (Matches(lower, stand->wishes)) {
+        role = Role::Wish;
+      } else if (Matches(lower, stand->sights)) {
+        role = Role::Sight;
+      }
+      if (!role) continue;
+      const bool touchable = Sight::IsTouchable(object) && (*role != Role::Target || TakesTouches());
+      Seen entry{path, *role, touchable ? Screen::TouchArea(*object) : std::nullopt,
+                 Sight::ShownArea(*object, IsEffect), touchable ? RunningCollider(*object) : nullptr};
+      if (*role == Role::Target ? !entry.touch : !entry.picture && !entry.touch) continue;
+      if (*role != Role::Target) taken.push_back(path + "/");
+      seen.emplace(path, std::move(entry));
+    }
+    return seen;
+  }
+
+  // Only what has stood still: on its way, a thing may cross the edge or pass under the wallet.
+  void Check(const std::map<std::string, Seen>& now) {
+    const std::string scene = _game.SceneName();
+    _scenes.insert(scene);
+    const Stand& stand = *StandOf(scene);
+    std::vector<const Seen*> still;
+    for (const auto& [path, seen] : now) {
+      const auto before = _before.find(path);
+      if (before == _before.end()) continue;
+      // What is touched is still when its touch area is; a picture may breathe meanwhile.
+      const bool touched = seen.role == Role::Target || (seen.role == Role::Drop && seen.touch);
+      if (touched ? Near(before->second.touch, seen.touch) : Near(before->second.picture, seen.picture)) {
+        still.push_back(&seen);
+      }
+    }
+    std::vector<std::pair<std::string, Rect>> hud;
+    for (const Seen* seen : still) {
+      if (seen->role != Role::Hud) continue;
+      const Handle<Object> object = World::Find(seen->path);
+      const std::string name = object ? HudName(*object, stand, Text::Lower(seen->path)) : "";
+      if (const std::optional<Rect> area = seen->touch ? seen->touch : seen->picture) hud.emplace_back(name, *area);
+    }
+    for (std::size_t i = 0; i < hud.size(); ++i) {
+      for (std::size_t j = i + 1; j < hud.size(); ++j) {
+        if (Overlap(hud[i].second, hud[j].second)) {
+          Report(scene, "hud", hud[i].first,
+                 fmt::format("{} {} overlaps {} {}", hud[i].first, Describe(hud[i].second), hud[j].first,
+                             Describe(hud[j].second)));
+        }
+      }
+    }
+    for (const Seen* seen : still) CheckOne(scene, *seen, hud);
+    CheckTargets(scene, still);
+  }
+
+  void CheckOne(const std::string& scene, const Seen& seen, const std::vector<std::pair<std::string, Rect>>& hud) {
+    if (seen.role == Role::Hud) return;
+    // What the child holds goes where the finger takes it.
+    if (Pointer::IsDown() && seen.touch && seen.touch->Contains(Pointer::Position())) return;
+    if (seen.role == Role::Target && !seen.touch) return;
+    // A wish is seen, and a target is touched. Where the child brings things is in play while it is mostly in view:
+    // a close-up of the counter leaves the customer behind it.
+    const bool inView = seen.role != Role::Drop || (seen.picture && ShareOnScreen(*seen.picture) >= kLeastInView);
+    const std::optional<Rect> area = seen.role == Role::Wish ? seen.picture : seen.touch;
+    for (const auto& [name, cover] : hud) {
+      if (inView && area && Overlap(*area, cover)) {
+        Report(scene, "under", seen.path,
+               fmt::format("{} {} lies under {} {}", seen.path, Describe(*area), name, Describe(cover)));
+      }
+    }
+    if (seen.picture && IsCut(*seen.picture)) {
+      Report(scene, "edge", seen.path,
+             fmt::format("{} {} is cut by the edge of the screen", seen.path, Describe(*seen.picture)));
+    }
+    // A friend who should be there is not.
+    if (seen.role == Role::Sight && seen.picture && !seen.picture->Overlaps(Screen())) {
+      Report(scene, "edge", seen.path, fmt::format("{} {} is off the screen", seen.path, Describe(*seen.picture)));
+    }
+  }
+
+  void CheckTargets(const std::string& scene, const std::vector<const Seen*>& still) {
+    const float least =
+        kLeastTarget * std::min(Display::Size().x / kReferenceWidth, Display::Size().y / kReferenceHeight);
+    std::vector<const Seen*> targets;
+    for (const Seen* seen : still) {
+      if (seen->role == Role::Target && seen->touch) targets.push_back(seen);
+    }
+    for (const Seen* wish : still) {
+      if (wish->role != Role::Wish || !wish->picture) continue;
+      // What is seen of the two, for a touch area may reach under the cloud.
+      for (const Seen* target : targets) {
+        if (target->picture && Overlap(*wish->picture, *target->picture)) {
+          Report(scene, "covers", wish->path + " " + target->path,
+                 fmt::format("{} {} covers {} {}", wish->path, Describe(*wish->picture), target->path,
+                             Describe(*target->picture)));
+        }
+      }
+    }
+    for (const Seen* target : targets) {
+      const Vec2 size = target->touch->Size();
+      if (std::min(size.x, size.y) < least - 0.5f) {
+        Report(scene, "size", target->path,
+               fmt::format("{} {} is {:.0f} px on its shorter side, less than {:.0f}", target->path,
+                           Describe(*target->touch), std::min(size.x, size.y), least));
+      }
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      for (std::size_t j = i + 1; j < targets.size(); ++j) {
+        if (TouchesMeet(*targets[i], *targets[j])) {
+          Report(scene, "overlap", targets[i]->path + " " + targets[j]->path,
+                 fmt::format("{} {} overlaps {} {}", targets[i]->path, Describe(*targets[i]->touch), targets[j]->path,
+                             Describe(*targets[j]->touch)));
+        }
+      }
+    }
+  }
+
+  void Report(const std::string& scene, const std::string& check, const std::string& path, const std::string& text) {
+    const auto excepted = [&](const Exception& each) {
+      return each.scene == scene && (each.check.empty() || each.check == check) &&
+             Text::Contains(Text::Lower(path), each.path) &&
+             (each.shapes.empty() || std::ranges::count(each.shapes, _shape) > 0) &&
+             (each.age.empty() || each.age == _age);
+    };
+    if (std::ranges::any_of(kExceptions, excepted)) return;
+    std::string key = scene + " " + check + " " + WithoutAreas(text);
+    // The first time is enough to act on.
+    _faults.try_emplace(std::move(key),
+                        fmt::format("{} {} {} at {:.1f} s: {}", scene, _shape, _age, _game.Time(), text));
+  }
+
+  Harness& _game;
+  std::string _shape;
+  std::string _age;
+  float _next = 0;
+  std::map<std::string, Seen> _before;
+  std::map<std::string, std::string> _faults;
+  std::set<std::string> _scenes;
+};
+
+const std::vector<glm::ivec2> kShapes{{1280, 720}, {1024, 768}, {1280, 1024}, {1680, 720}};
+
+std::string ShapeName(glm::ivec2 shape) { return fmt::format("{}x{}", shape.x, shape.y); }
+
+class LayoutTest : public MiniGameTest, public testing::WithParamInterface<std::tuple<std::string, glm::ivec2, Age>> {
+ protected:
+  LayoutTest() { options.screenSize = std::get<glm::ivec2>(GetParam()); }
+
+  LayoutWatch watch{*this, ShapeName(std::get<glm::ivec2>(GetParam())), EnumName(std::get<Age>(GetParam()))};
+};
+
+std::vector<std::string> Games() {
+  std::vector<std::string> games;
+  for (const GameId game : GamesInOrder()) games.push_back(SceneNameOf(game));
+  return games;
+}
+
+std::string NameOf(const testing::TestParamInfo<LayoutTest::ParamType>& each) {
+  const auto& [scene, shape, age] = each.param;
+  return fmt::format("{}_{}_{}", scene, ShapeName(shape), EnumName(age));
+}
+
+}  // namespace
+
+TEST_P(LayoutTest, NothingIsInTheWayOrCutOff) {
+  const auto& [scene, shape, age] = GetParam();
+  ASSERT_TRUE(EnterFromTheMap(scene, age));
+  ASSERT_TRUE(Robot(*this, Robot::kChildsPace)
+                  .PlayUntil(
+                      [this] {
+                        watch.Look();
+                        return SceneName() == "LevelSelection" && !GameProbe::IsLoading();
+                      },
+                      kLongestGame));
+  EXPECT_TRUE(watch.ScenesSeen().contains(scene));
+  watch.Fail();
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeGame, LayoutTest,
+                         testing::Combine(testing::ValuesIn(Games()), testing::ValuesIn(kShapes),
+                                          testing::Values(Age::AGE_TWO_PLUS, Age::AGE_FIVE_PLUS)),
+                         NameOf);
+
+// The menu, the map and the jukebox wait for a touch, so a few seconds of each show all there is.
+class ShellLayoutTest : public LayoutTest {};
+
+TEST_P(ShellLayoutTest, NothingIsInTheWayOrCutOff) {
+  const auto& [scene, shape, age] = GetParam();
+  ASSERT_TRUE(StartOnTheMap(scene == "LevelSelection" ? "FairFind" : "CafeFeeding", age));
+  if (scene != "LevelSelection") Open(scene);
+  for (const float end = Time() + 6; Time() < end; Step()) watch.Look();
+  EXPECT_TRUE(watch.ScenesSeen().contains(scene));
+  watch.Fail();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, ShellLayoutTest,
+                         testing::Combine(testing::Values("MainMenu", "LevelSelection", "Jukebox"),
+                                          testing::ValuesIn(kShapes), testing::Values(Age::AGE_FIVE_PLUS)),
+                         NameOf);
