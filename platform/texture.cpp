@@ -17,6 +17,8 @@ namespace {
 // backdrops, which are never shown much smaller than they are drawn.
 constexpr int kLargestReducedTexture = 1024;
 constexpr int kMostReducedCopies = 3;
+// How many texels of a copy the filter mixes into a point, with the drift of a copy whose size was odd.
+constexpr int kFilterReach = 3;
 
 // SDL knows nothing of reduced copies, so the storage of its textures is made and filled through OpenGL.
 class BoundTexture {
@@ -122,7 +124,9 @@ TexturePixels::TexturePixels(const Image& image, bool reduced)
 std::size_t TexturePixels::BytesFor(glm::ivec2 size) { return PixelCount(size, ReducedCopiesFor(size)) * sizeof(Rgba); }
 
 void TexturePixels::AddReducedCopies() {
-  _opaque = Premultiply(std::span(_pixels).first(PixelCount(_size)));
+  const std::span<Rgba> full = std::span(_pixels).first(PixelCount(_size));
+  _opaque = Premultiply(full);
+  _shape = ShapeOf(full, _size, kFilterReach << _reducedCopies);
   Rgba* copy = _pixels.data();
   glm::ivec2 size = _size;
   for (int level = 1; level <= _reducedCopies; ++level, size /= 2) {
@@ -164,6 +168,7 @@ void Texture::Upload(const TexturePixels& pixels) {
     copy += PixelCount(size);
   }
   _opaque = pixels._opaque;
+  _shape = pixels._shape;
 }
 
 }  // namespace platform
