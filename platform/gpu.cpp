@@ -76,6 +76,7 @@ void Gpu::BeginOffscreen(glm::ivec2 size, Rgba background) {
 bool Gpu::BeginKept(glm::ivec2 size) {
   if (!_windowKeepsFrames) return DrawInto(_kept, size);
   SDL_SetRenderTarget(_renderer, nullptr);
+  ForgetDrawState(_renderer);
   return std::exchange(_kept.size, size) != size;
 }
 
@@ -98,6 +99,7 @@ bool Gpu::DrawInto(Target& target, glm::ivec2 size) {
     SDL_SetTextureScaleMode(target.texture, SDL_ScaleModeNearest);
   }
   SDL_SetRenderTarget(_renderer, target.texture);
+  ForgetDrawState(_renderer);
   return made;
 }
 

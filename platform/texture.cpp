@@ -23,11 +23,14 @@ constexpr int kFilterReach = 3;
 // SDL knows nothing of reduced copies, so the storage of its textures is made and filled through OpenGL.
 class BoundTexture {
  public:
-  explicit BoundTexture(SDL_Texture* texture) : _texture(texture) {
+  BoundTexture(SDL_Renderer* renderer, SDL_Texture* texture) : _renderer(renderer), _texture(texture) {
     if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) ThrowSdlError("Cannot fill a texture");
     FindGlFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
   }
-  ~BoundTexture() { SDL_GL_UnbindTexture(_texture); }
+  ~BoundTexture() {
+    SDL_GL_UnbindTexture(_texture);
+    ForgetDrawState(_renderer);
+  }
   BoundTexture(const BoundTexture&) = delete;
   BoundTexture& operator=(const BoundTexture&) = delete;
 
@@ -51,6 +54,7 @@ class BoundTexture {
   }
 
  private:
+  SDL_Renderer* _renderer;
   SDL_Texture* _texture;
   decltype(glTexSubImage2D)* _write = FindGlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D");
 };
@@ -156,11 +160,12 @@ void Texture::Create(Gpu& gpu, glm::ivec2 size, int reducedCopies) {
   SDL_Texture* texture = SDL_CreateTexture(gpu._renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
   if (!texture) ThrowSdlError("Cannot make a texture");
   _texture.reset(texture, SDL_DestroyTexture);
-  BoundTexture(texture).Allocate(size, _reducedCopies);
+  _renderer = gpu._renderer;
+  BoundTexture(_renderer, texture).Allocate(size, _reducedCopies);
 }
 
 void Texture::Upload(const TexturePixels& pixels) {
-  const BoundTexture bound(_texture.get());
+  const BoundTexture bound(_renderer, _texture.get());
   const Rgba* copy = pixels._pixels.data();
   glm::ivec2 size = _size;
   for (int level = 0; level <= _reducedCopies; ++level, size /= 2) {

@@ -10,6 +10,7 @@
 
 #include "platform/image.h"
 
+struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace platform {
@@ -104,6 +105,7 @@ class Texture {
   void Create(Gpu& gpu, glm::ivec2 size, int reducedCopies);
   void Upload(const TexturePixels& pixels);
 
+  SDL_Renderer* _renderer = nullptr;
   std::shared_ptr<SDL_Texture> _texture;
   glm::ivec2 _size{0};
   int _reducedCopies = 0;

@@ -61,7 +61,8 @@ void GpuPainter::Triangles(const PictureRef& picture, std::span<const Vertex> ve
     const Vec2 uv = glm::clamp(vertex.uv, 0.f, 1.f);
     _converted.push_back({{vertex.position.x, _screen.max.y - vertex.position.y}, tint, {uv.x, 1 - uv.y}});
   }
-  _sketch.Add(shown.texture, shown.identity, _clip, _converted, tint.a == 255 ? _hides.Within(_clip) : PixelBox{});
+  _sketch.Add(shown.texture, shown.identity, _clip, _converted, tint.a == 255 ? _hides.Within(_clip) : PixelBox{},
+              _pieces);
 }
 
 // Each strip of the picture's shape is a fan around its middle. Its top and bottom edges stop where the sides of the
@@ -86,6 +87,7 @@ void GpuPainter::Quad(const PictureRef& picture, const Matrix& toScreen, const R
     return Vertex{toScreen * (area.min + (point - uv.min) / uv.Size() * area.Size()), point};
   };
   _shaped.clear();
+  _pieces.clear();
   for (std::size_t i = 0; i < shape.size(); ++i) {
     const Rect strip = StripIn(shape[i], texture->Size(), uv);
     if (IsEmpty(strip)) continue;
@@ -97,10 +99,12 @@ void GpuPainter::Quad(const PictureRef& picture, const Matrix& toScreen, const R
       rim.push_back(place({x, strip.min.y}));
     }
     const Vertex middle = place(strip.Center());
+    _pieces.push_back(3 * rim.size());
     for (std::size_t k = 0; k < rim.size(); ++k)
       _shaped.insert(_shaped.end(), {middle, rim[k], rim[(k + 1) % rim.size()]});
   }
   Triangles(picture, _shaped, color);
+  _pieces.clear();
 }
 
 void GpuPainter::Clip(std::optional<Rect> area) {

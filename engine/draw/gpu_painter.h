@@ -28,6 +28,8 @@ class GpuPainter final : public Painter {
   // Where the quad that is being drawn covers what is under it.
   PixelBox _hides;
   std::vector<Vertex> _shaped;
+  // The vertices of each strip of the quad that is being drawn.
+  std::vector<std::size_t> _pieces;
   std::vector<platform::Vertex> _converted;
 };
 

@@ -29,8 +29,9 @@ std::unique_ptr<Renderer> Renderer::Offscreen() {
 }
 
 void Renderer::DrawFrame() {
+  // Under way, the frame lets the driver free the textures of the last one before new ones are loaded.
+  const bool fresh = _gpu.BeginKept(Display::Size());
   Sketch sketch = Record();
-  const bool fresh = _gpu.BeginKept(sketch.Screen().max);
   const std::vector<PixelBox> changes = fresh ? std::vector{sketch.Screen()} : sketch.ChangesFrom(_shown);
   _lastFrame = {};
   for (const PixelBox& box : changes) {
@@ -48,8 +49,8 @@ double Renderer::Overdraw() {
 }
 
 platform::Image Renderer::Shot() {
+  _gpu.BeginOffscreen(Display::Size(), Background());
   const Sketch sketch = Record();
-  _gpu.BeginOffscreen(sketch.Screen().max, Background());
   sketch.Paint(_gpu, sketch.Screen());
   return _gpu.ReadBack();
 }

@@ -8,7 +8,7 @@
 namespace {
 
 // Painting a few boxes costs little more than one for each; many would cost more in calls than they save in pixels.
-constexpr std::size_t kMostBoxes = 8;
+constexpr std::size_t kMostBoxes = 16;
 // How far the orders of two frames are searched for where they meet again.
 constexpr std::size_t kLongestDetour = 12;
 
@@ -89,12 +89,27 @@ std::vector<PixelBox> Merged(std::vector<PixelBox> boxes) {
 }  // namespace
 
 void Sketch::Add(const platform::Texture* texture, std::uint64_t identity, const PixelBox& clip,
-                 std::span<const platform::Vertex> triangles, const PixelBox& hides) {
+                 std::span<const platform::Vertex> triangles, const PixelBox& hides,
+                 std::span<const std::size_t> pieces) {
   if (triangles.empty()) return;
   const PixelBox bounds = BoundsOf(triangles).Within(clip).Within(Screen());
   if (bounds.IsEmpty()) return;
-  _calls.push_back({texture, identity, clip, bounds, hides.Within(bounds), _vertices.size(), triangles.size()});
+  const std::size_t firstPart = _parts.size();
+  std::size_t start = 0;
+  for (const std::size_t count : pieces) {
+    const PixelBox part = BoundsOf(triangles.subspan(start, count)).Within(bounds);
+    if (!part.IsEmpty()) _parts.push_back(part);
+    start += count;
+  }
+  if (pieces.empty()) _parts.push_back(bounds);
+  _calls.push_back({texture, identity, clip, bounds, hides.Within(bounds), _vertices.size(), triangles.size(),
+                    firstPart, _parts.size() - firstPart});
   _vertices.insert(_vertices.end(), triangles.begin(), triangles.end());
+}
+
+void Sketch::AddPartsOf(const Call& call, std::vector<PixelBox>& boxes) const {
+  const auto parts = std::span(_parts).subspan(call.firstPart, call.parts);
+  boxes.insert(boxes.end(), parts.begin(), parts.end());
 }
 
 std::span<const platform::Vertex> Sketch::VerticesOf(const Call& call) const {
@@ -140,8 +155,8 @@ std::vector<PixelBox> Sketch::ChangesFrom(const Sketch& before) const {
       continue;
     }
     const auto [added, removed] = Detour(before, mine, theirs);
-    for (std::size_t end = mine + added; mine < end; ++mine) changed.push_back(_calls[mine].bounds);
-    for (std::size_t end = theirs + removed; theirs < end; ++theirs) changed.push_back(before._calls[theirs].bounds);
+    for (std::size_t end = mine + added; mine < end; ++mine) AddPartsOf(_calls[mine], changed);
+    for (std::size_t end = theirs + removed; theirs < end; ++theirs) before.AddPartsOf(before._calls[theirs], changed);
   }
   return Merged(std::move(changed));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/common.hpp>
+#include <glm/vec2.hpp>
+#include <span>
 #include <vector>
 
 #include "platform/gpu.h"
@@ -29,9 +32,11 @@ class Sketch {
   Sketch(glm::ivec2 size, platform::Rgba background) : _size(size), _background(background) {}
 
   // `identity` stands for the texture's content, and is never given to another; 0 for none. `hides` is where the
-  // triangles cover all that is under them.
+  // triangles cover all that is under them. `pieces` counts the vertices of each part that lies apart from the others,
+  // so that a change repaints the parts, not all that is between them; none stands for one piece.
   void Add(const platform::Texture* texture, std::uint64_t identity, const PixelBox& clip,
-           std::span<const platform::Vertex> triangles, const PixelBox& hides = {});
+           std::span<const platform::Vertex> triangles, const PixelBox& hides = {},
+           std::span<const std::size_t> pieces = {});
 
   // Where this frame differs from `before`, in a few boxes that do not overlap much.
   std::vector<PixelBox> ChangesFrom(const Sketch& before) const;
@@ -54,6 +59,8 @@ class Sketch {
     PixelBox hides;
     std::size_t first;
     std::size_t count;
+    std::size_t firstPart;
+    std::size_t parts;
   };
 
   struct Seen {
@@ -64,6 +71,7 @@ class Sketch {
   // What shows in the box: the calls after the last that hides all of it, less those that a later one hides.
   Seen SeenIn(const PixelBox& box) const;
   std::span<const platform::Vertex> VerticesOf(const Call& call) const;
+  void AddPartsOf(const Call& call, std::vector<PixelBox>& boxes) const;
   bool Same(const Call& call, const Sketch& other, const Call& theirs) const;
   // From where the orders part: how many calls of this one, and of `before`, to pass until they meet again.
   std::pair<std::size_t, std::size_t> Detour(const Sketch& before, std::size_t mine, std::size_t theirs) const;
@@ -72,4 +80,6 @@ class Sketch {
   platform::Rgba _background;
   std::vector<Call> _calls;
   std::vector<platform::Vertex> _vertices;
+  // The boxes of each call's pieces.
+  std::vector<PixelBox> _parts;
 };
