@@ -10,6 +10,8 @@
 #include "framework/core/store/check_version_module.h"
 #include "framework/localization/localization_resources.h"
 #include "game/core/hud/pop_up_controller.h"
+#include "game/core/progress/age_controller.h"
+#include "game/core/progress/coins_controller.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/interstitial_ads_offer.h"
 #include "services/ads/small_banner_lifecycle.h"
@@ -45,6 +47,8 @@ void RegisterComponents(Registry& registry) {
 
 std::unique_ptr<Runtime> StartGame(RuntimeOptions options, std::string_view scene) {
   RegisterComponents(options.components);
+  CoinsController::AddPreferenceRules(options.preferences);
+  AgeController::AddPreferenceRules(options.preferences);
   auto runtime = std::make_unique<Runtime>(std::move(options));
   SceneLoader::RegisterOffer<SceneManagement::SleeplessSceneOffer>();
   SceneLoader::RegisterOffer(MakeRateMeOffer);

@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/content/registry.h"
 #include "engine/system/application.h"
+#include "engine/system/preference_rules.h"
 
 // A folder of content files, and the folder that the build drew its art into.
 struct ContentRoot {
@@ -28,6 +29,7 @@ struct RuntimeOptions {
   Registry components;
   // Holds preferences.json and the cache.
   std::filesystem::path dataFolder;
+  PreferenceRules preferences;
   std::uint32_t seed = 1;
   glm::ivec2 screenSize{1280, 720};
   Platform platform = Platform::Linux;

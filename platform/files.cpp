@@ -1,10 +1,14 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <limits>
 #include <system_error>
 
 namespace platform {
@@ -24,12 +28,19 @@ class OpenFile {
   bool IsOpen() const { return _descriptor >= 0; }
   bool Sync() const { return fsync(_descriptor) == 0; }
 
-  bool Read(std::string& bytes) const {
+  bool IsPlain() const {
+    struct stat facts{};
+    return fstat(_descriptor, &facts) == 0 && S_ISREG(facts.st_mode);
+  }
+
+  // False also once there are more than `most` bytes.
+  bool Read(std::string& bytes, std::size_t most = std::numeric_limits<std::size_t>::max()) const {
     for (std::array<char, 16384> block;;) {
       const ssize_t count = read(_descriptor, block.data(), block.size());
       if (count == 0) return true;
       if (count < 0 && errno != EINTR) return false;
       if (count > 0) bytes.append(block.data(), count);
+      if (bytes.size() > most) return false;
     }
   }
 
@@ -55,6 +66,14 @@ std::optional<std::string> ReadFile(const fs::path& file) {
   return bytes;
 }
 
+std::optional<std::string> ReadPlainFile(const fs::path& file, std::size_t most) {
+  // Without O_NONBLOCK, opening a pipe waits for a writer.
+  const OpenFile source(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  std::string bytes;
+  if (!source.IsOpen() || !source.IsPlain() || !source.Read(bytes, most)) return std::nullopt;
+  return bytes;
+}
+
 void WriteFileSafely(const fs::path& file, std::string_view bytes) {
   const fs::path folder = fs::absolute(file).parent_path();
   std::error_code ignored;
@@ -70,6 +89,21 @@ void WriteFileSafely(const fs::path& file, std::string_view bytes) {
   }
   // The rename itself survives a power cut only once the folder is synced.
   OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void RemoveStaleDrafts(const fs::path& file) {
+  const std::string prefix = file.filename().string() + ".";
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::absolute(file).parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(".new")) continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+    pid_t process = 0;
+    const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), process);
+    if (fault != std::errc() || end != digits.data() + digits.size() || process <= 0) continue;
+    const bool isRunning = kill(process, 0) == 0 || errno != ESRCH;
+    if (!isRunning) fs::remove(entry.path(), error);
+  }
 }
 
 void RequireWritableFolder(const fs::path& folder) {

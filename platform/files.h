@@ -9,10 +9,15 @@ namespace platform {
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
+// The same, but nothing also for what is not a plain file or is larger than `most`: a pipe or a device in its place
+// neither blocks nor fills the memory.
+std::optional<std::string> ReadPlainFile(const std::filesystem::path& file, std::size_t most);
 
 // Writes beside the file, syncs, then renames: a kill or a full disk leaves the old file or the new one.
 // Makes the folder if need be. Throws an error that names the file.
 void WriteFileSafely(const std::filesystem::path& file, std::string_view bytes);
+// Removes the drafts that a killed WriteFileSafely left beside the file. Those of running processes stay.
+void RemoveStaleDrafts(const std::filesystem::path& file);
 
 // Makes the folder if need be, and throws unless a file can be made in it.
 void RequireWritableFolder(const std::filesystem::path& folder);

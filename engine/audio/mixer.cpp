@@ -20,7 +20,9 @@ void Mixer::Update() {
   std::erase_if(_sources, [](const Handle<SoundSource>& source) {
     return !source || (source->_state == SoundSource::State::Stopped && !source->_stream);
   });
-  for (const Handle<SoundSource>& source : _sources) {
+  // A copy, since whoever hears of a sound's end may start another.
+  for (const Handle<SoundSource>& source : std::vector(_sources)) {
+    if (!source) continue;
     if (_device) source->Feed(*_device);
     source->Advance(Frame::Delta(Clock::Real));
   }
@@ -30,6 +32,13 @@ void Mixer::Hold() {
   for (const Handle<SoundSource>& source : _sources) {
     if (source && source->_stream) source->_stream->Feed(true);
   }
+}
+
+std::vector<Handle<SoundSource>> Mixer::Playing() const {
+  std::vector<Handle<SoundSource>> playing;
+  std::ranges::copy_if(_sources, std::back_inserter(playing),
+                       [](const Handle<SoundSource>& source) { return source && source->IsPlaying(); });
+  return playing;
 }
 
 std::vector<float> Mixer::MixLoopback(int frames) {
@@ -44,6 +53,8 @@ void SetVolume(float volume) { Runtime::State<Mixer>().volume = volume > 0 ? std
 bool IsPaused() { return Runtime::State<Mixer>().paused; }
 void SetPaused(bool paused) { Runtime::State<Mixer>().paused = paused; }
 Event<const SoundSource&>& SoundStarted() { return Runtime::State<Mixer>().soundStarted; }
+Event<const SoundSource&>& SoundEnded() { return Runtime::State<Mixer>().soundEnded; }
+std::vector<Handle<SoundSource>> Playing() { return Runtime::State<Mixer>().Playing(); }
 void Update() { Runtime::State<Mixer>().Update(); }
 void HoldUntilNextFrame() { Runtime::State<Mixer>().Hold(); }
 std::vector<float> MixLoopback(int frames) { return Runtime::State<Mixer>().MixLoopback(frames); }

@@ -15,10 +15,12 @@ class Mixer {
   void Update();
   void Hold();
   std::vector<float> MixLoopback(int frames);
+  std::vector<Handle<SoundSource>> Playing() const;
 
   float volume = 1;
   bool paused = false;
   Event<const SoundSource&> soundStarted;
+  Event<const SoundSource&> soundEnded;
 
  private:
   std::unique_ptr<platform::AudioDevice> _device;

@@ -29,6 +29,8 @@ void SoundSource::SetClip(SoundRef clip) {
 
 void SoundSource::Play() {
   if (!_clip || !IsEnabled() || !Self().IsActive()) return;
+  // Playing again ends what played.
+  if (_state != State::Stopped) SoundListener::SoundEnded().Raise(*this);
   _state = State::Playing;
   _time = _startTime;
   _stream.reset();
@@ -127,7 +129,9 @@ void SoundSource::Advance(float seconds) {
 }
 
 void SoundSource::Rewind() {
+  const bool ended = _state != State::Stopped;
   _state = State::Stopped;
   _time = 0;
   _startTime = 0;
+  if (ended) SoundListener::SoundEnded().Raise(*this);
 }

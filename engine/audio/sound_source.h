@@ -94,6 +94,10 @@ void SetPaused(bool paused);
 
 // Raised whenever a source starts a clip.
 Event<const SoundSource&>& SoundStarted();
+// Raised whenever a clip stops playing, for whatever reason, while the source still holds it.
+Event<const SoundSource&>& SoundEnded();
+// The sources that are playing, the earliest first.
+std::vector<Handle<SoundSource>> Playing();
 
 // For the Runtime.
 void Update();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/sound_clip.h"
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/runtime.h"
 #include "platform/files.h"
@@ -46,6 +47,17 @@ std::shared_ptr<const SoundClip> ContentFile::Sound() {
     throw ContentError(fmt::format("{}:1: {}", path.string(), error.what()));
   }
   return sound;
+}
+
+std::shared_ptr<const SoundClip> ContentFile::SoundIfPlayable() {
+  if (isUnplayable) return nullptr;
+  try {
+    return Sound();
+  } catch (const ContentError& error) {
+    isUnplayable = true;
+    Log::Error("{}; the game goes on without this sound", error.what());
+    return nullptr;
+  }
 }
 
 PictureRef ArtFile::Load() {

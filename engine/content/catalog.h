@@ -23,7 +23,10 @@ inline constexpr std::string_view kResourceFolder = "resources/";
 // One file under a content root, with what has been made of it.
 struct ContentFile {
   const Node& Yaml();
+  // Throws a ContentError for a file that cannot be played.
   std::shared_ptr<const SoundClip> Sound();
+  // Null for such a file, which is logged once: a sound damaged after installation costs only itself.
+  std::shared_ptr<const SoundClip> SoundIfPlayable();
 
   std::filesystem::path path;
   // Its path below the root.
@@ -33,6 +36,7 @@ struct ContentFile {
   std::weak_ptr<const Object> draft;
   // Some object starts from this template.
   bool isPlaced = false;
+  bool isUnplayable = false;
 };
 
 // One picture that the build has drawn.

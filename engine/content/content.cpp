@@ -51,7 +51,7 @@ std::vector<PictureRef> LoadPictures(std::string_view path) { return Catalog::Cu
 
 std::shared_ptr<const SoundClip> LoadSound(std::string_view path) {
   ContentFile* file = FindResource(path, kSoundEnding);
-  return file ? file->Sound() : nullptr;
+  return file ? file->SoundIfPlayable() : nullptr;
 }
 
 std::vector<std::shared_ptr<const SoundClip>> LoadSounds(std::string_view folder) {
@@ -60,7 +60,8 @@ std::vector<std::shared_ptr<const SoundClip>> LoadSounds(std::string_view folder
   std::vector<std::shared_ptr<const SoundClip>> sounds;
   for (auto each = files.lower_bound(prefix); each != files.end() && each->first.starts_with(prefix); ++each) {
     const bool isDirectlyInside = each->first.find('/', prefix.size()) == std::string::npos;
-    if (isDirectlyInside && each->first.ends_with(kSoundEnding)) sounds.push_back(each->second->Sound());
+    if (!isDirectlyInside || !each->first.ends_with(kSoundEnding)) continue;
+    if (auto sound = each->second->SoundIfPlayable()) sounds.push_back(std::move(sound));
   }
   return sounds;
 }

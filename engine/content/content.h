@@ -11,7 +11,8 @@
 #include "engine/draw/picture.h"
 
 // What code loads by name: the files under the content's `resources` folders, by path without ending.
-// Each gives nothing if there is no such file, and throws a ContentError for a bad one.
+// Each gives nothing if there is no such file, and throws a ContentError for a bad one; a sound that cannot be
+// played is logged instead, and left out.
 namespace Resources {
 
 Template LoadTemplate(std::string_view path);

@@ -55,5 +55,5 @@ void Parse(const Node& node, Object* from, std::vector<PictureRef>& value) {
 }
 
 void Parse(const Node& node, Object*, std::shared_ptr<const SoundClip>& value) {
-  value = node.isNothing ? nullptr : Catalog::Current().Referenced(node, kSoundEnding).Sound();
+  value = node.isNothing ? nullptr : Catalog::Current().Referenced(node, kSoundEnding).SoundIfPlayable();
 }

@@ -9,7 +9,7 @@
 namespace {
 
 struct Store {
-  PreferenceFile file{Runtime::Options().dataFolder};
+  PreferenceFile file{Runtime::Options().dataFolder, Runtime::Options().preferences};
   PreferenceValues values = file.Load();
   PreferenceWriter writer{file, values};
 };
@@ -49,7 +49,13 @@ void SetFloat(std::string_view key, float value) {
   }
 }
 
-void SetText(std::string_view key, std::string_view value) { Values()[std::string(key)] = std::string(value); }
+void SetText(std::string_view key, std::string_view value) {
+  if (value.size() <= PreferenceRules::kLongestText) {
+    Values()[std::string(key)] = std::string(value);
+  } else {
+    Log::Warning("The preference {} cannot hold a text of {} bytes, and keeps its value", key, value.size());
+  }
+}
 
 void Remove(std::string_view key) { Values().erase(std::string(key)); }
 

@@ -14,6 +14,7 @@ std::string GetText(std::string_view key, std::string_view fallback = "");
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
+// A text longer than PreferenceRules::kLongestText is refused with a warning.
 void SetText(std::string_view key, std::string_view value);
 void Remove(std::string_view key);
 void RemoveAll();

@@ -5,6 +5,7 @@
 #include "engine/system/preferences.h"
 #include "framework/core/base/utils.h"
 #include "framework/core/scenes/scene_loader.h"
+#include "framework/core/services/next_frame_call.h"
 #include "framework/core/settings/mirel_settings.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/outreach/ads_interop.h"
@@ -96,6 +97,7 @@ void AudioControllerBase::SetVolume(float volume, bool save_prefs) {
   SoundListener::SetVolume(volume);
   if (!save_prefs) return;
   Preferences::SetFloat(kMainVolumePref, volume);
+  NextFrameCall::SavePrefs();
   AdsInterop::SetMuteSounds(volume < kInaudible);
 }
 

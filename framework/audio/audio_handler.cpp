@@ -81,6 +81,8 @@ PlayingSound AudioHandler::Launch() const {
     const PlayingSound running = group.GetPlaying(_clips.front()->Name());
     if (!running.IsEmpty()) return running.Volume(_volume).Pitch(_pitch).MixerGroup({}).Loop(_loop);
   }
+  // Two starts in one frame are heard as one louder sound, so the second adds nothing.
+  if (const PlayingSound twin = group.GetStartedThisFrame(*this); !twin.IsEmpty()) return twin;
   group.OnPrepareNewSound();
   return group.GetEmpty().Play(*this);
 }

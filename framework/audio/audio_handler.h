@@ -32,7 +32,8 @@ class [[nodiscard]] AudioHandler {
   AudioHandler& Loop(bool loop);
   AudioHandler& Pitch(float pitch);
 
-  // Empty without clips, and while a scene change refuses new sounds. Each call starts it anew.
+  // Empty without clips, and while a scene change refuses new sounds. Each call starts it anew, except when the group
+  // has already started the same clips and pauses in this frame: then it is that sound.
   PlayingSound Start();
   bool isSoundStarted() const { return !_playingSound.IsEmpty(); }
 

@@ -6,7 +6,9 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/scene/object.h"
+#include "engine/time/frame.h"
 #include "framework/audio/audio_controller.h"
+#include "framework/audio/audio_handler.h"
 #include "framework/core/base/utils.h"
 #include "framework/core/settings/mirel_settings.h"
 
@@ -14,6 +16,12 @@ namespace Mirel::Audio {
 namespace {
 
 std::string NameOf(const SoundRef& clip) { return clip ? clip->Name() : ""; }
+
+bool SameNames(const std::vector<SoundRef>& some, const std::vector<SoundRef>& others) {
+  return std::ranges::equal(some, others, [](const SoundRef& one, const SoundRef& other) {
+    return Text::Lower(NameOf(one)) == Text::Lower(NameOf(other));
+  });
+}
 
 std::string ListNames(const std::vector<SoundRef>& clips) {
   std::vector<std::string> names;
@@ -36,6 +44,7 @@ PlayingSound AudioStream::Play(const AudioHandler& handler) {
   _container.BindStream(*this);
   _playing = true;
   ++_playNumber;
+  _startFrame = Frame::Number();
   _volumeSelf = handler._volume;
   _pitchSelf = handler._pitch;
   _output = nullptr;
@@ -81,6 +90,12 @@ bool AudioStream::IsPlayingClip(std::string_view clip_name, bool searchInWholeSe
     return clip && Text::Lower(clip->Name()) == name;
   };
   return searchInWholeSequence && _sequence ? std::ranges::any_of(_sequence->clips, matches) : matches(_src->Clip());
+}
+
+bool AudioStream::IsStartOf(const AudioHandler& handler) const {
+  if (!IsPlaying() || _startFrame != Frame::Number() || handler.IsSequence() != _sequence.has_value()) return false;
+  if (!_sequence) return SameNames(handler._clips, {_src->Clip()});
+  return SameNames(handler._clips, _sequence->clips) && handler._intervals == _sequence->intervals;
 }
 
 std::string AudioStream::GetClipName() const { return _src ? NameOf(_src->Clip()) : ""; }

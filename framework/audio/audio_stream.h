@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ class AudioStream : public Owner {
   // Goes up with every sound, so that a handle can tell its own from a later one.
   unsigned PlayNumber() const { return _playNumber; }
   bool IsPlayingClip(std::string_view clip_name, bool searchInWholeSequence) const;
+  // It began, in this very frame, the clips and pauses that the request asks for.
+  bool IsStartOf(const AudioHandler& handler) const;
   std::string GetClipName() const;
   float GetTimeLeft() const;
 
@@ -70,6 +73,7 @@ class AudioStream : public Owner {
   Handle<MixerOutput> _output;
   bool _playing = false;
   unsigned _playNumber = 0;
+  std::int64_t _startFrame = -1;
   float _volumeSelf = 1;
   float _pitchSelf = 1;
   std::optional<AudioSequenceStream> _sequence;

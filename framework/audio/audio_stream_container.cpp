@@ -57,6 +57,13 @@ PlayingSound AudioStreamContainer::GetPlaying(std::string_view snd_name) const {
   return PlayingSound::Empty();
 }
 
+PlayingSound AudioStreamContainer::GetStartedThisFrame(const AudioHandler& request) const {
+  for (const auto& stream : Streams()) {
+    if (stream->IsStartOf(request)) return PlayingSound(*stream);
+  }
+  return PlayingSound::Empty();
+}
+
 int AudioStreamContainer::StopSound(std::string_view snd_name, float fade_duration) {
   if (snd_name.empty()) return 0;
   AudioControllerBase::LogMessage(fmt::format("StopSound {} with fade {}", snd_name, fade_duration));

@@ -13,6 +13,8 @@ class Object;
 
 namespace Mirel::Audio {
 
+class AudioHandler;
+
 // One group of sounds: its stored volume and mute, and its pool of streams.
 class AudioStreamContainer {
  public:
@@ -42,6 +44,8 @@ class AudioStreamContainer {
   bool IsSoundPlayingAny() const;
   // The first sound that has a clip of this name, in any letter case.
   PlayingSound GetPlaying(std::string_view snd_name) const;
+  // The sound that the request would start, if one of the group's streams has started it in this frame.
+  PlayingSound GetStartedThisFrame(const AudioHandler& request) const;
   // Returns how many it stops.
   int StopSound(std::string_view snd_name, float fade_duration);
   void StopSounds(float fade_duration);

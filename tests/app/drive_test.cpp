@@ -92,6 +92,23 @@ TEST_F(DriveTest, TheSameSeedGivesTheSameRun) {
   EXPECT_EQ(answers.at(2), play().at(2));
 }
 
+TEST_F(DriveTest, StateListsTheSoundsThatPlayAndEventsTellWhenEachEnds) {
+  const auto answers = Drive("", "open Jukebox\nwait 1\nstate\nwait 6\nevents\nstate\n");
+
+  ASSERT_EQ(answers.size(), 6u);
+  EXPECT_EQ(Entry(answers[2]["playing"], "name", "zb-11"),
+            json({{"name", "zb-11"}, {"volume", 1}, {"pitch", 1}, {"loop", false}}));
+  EXPECT_EQ(Entry(answers[2]["playing"], "name", "Loop 1 song")["loop"], true);
+  std::vector<std::string> voice;
+  for (const json& event : answers[4]["events"]) {
+    const std::string name = event.value("name", "");
+    if (name == "zb-11" || name == "zb-12") voice.push_back(event["kind"].get<std::string>());
+  }
+  EXPECT_THAT(voice, testing::ElementsAre("sound", "sound_end", "sound", "sound_end"));
+  ASSERT_EQ(answers[5]["playing"].size(), 1u);
+  EXPECT_EQ(answers[5]["playing"][0]["name"], "Loop 1 song");
+}
+
 TEST_F(DriveTest, ABadOptionFails) {
   EXPECT_THAT(Drive("--size big 2>/dev/null", "state\n"), testing::IsEmpty());
   EXPECT_FALSE(succeeded);
@@ -101,6 +118,8 @@ TEST_F(DriveTest, ABadOptionFails) {
 
 TEST_F(DriveTest, TheRobotPlaysTheSameInShortStepsAsInOneGo) {
   const auto play = [this](const std::string& robot) {
+    // Written by hand beside what the first play saved, the file would be damage.
+    std::filesystem::remove_all(folder.Path() / "data");
     platform::WriteFileSafely(folder.Path() / "data/preferences.json", R"({"age_rating": 1})");
     return Drive("--data data", "open ForestFeeding\n" + robot + "robot x\nwait 0\n");
   };

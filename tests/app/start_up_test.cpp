@@ -1,3 +1,5 @@
+#include "engine/ui/label.h"
+#include "framework/localization/localization_manager.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -13,6 +15,18 @@ TEST_F(StartUpTest, TheStartUpSceneFadesToTheMenuOnEveryPlatform) {
     Wait(0.6f);
     EXPECT_FALSE(World::Get("FadeScreen").IsActive());
   }
+}
+
+TEST_F(StartUpTest, ASoundDamagedAfterInstallationCostsOnlyItself) {
+  WriteContent("sound/resources/Sounds/NonLanguage/datel.ogg", "OggS, but cut short");
+  WriteContent("sound/resources/Sounds/MultiLanguage/English/zb-57.ogg", "");
+  ExpectError("datel.ogg:1:");
+  ExpectError("zb-57.ogg:1:");
+  Start();
+  ASSERT_TRUE(WaitForScene("MainMenu", 1));
+  EXPECT_EQ(World::Get("Ages/TwoPlus/body/caption").Get<Label>().Text(), "2 – 4 years");
+  EXPECT_TRUE(Mirel::LocalizationManager::GetSound("zb-32"));
+  EXPECT_TRUE(Mirel::LocalizationManager::GetSound("shagi trava"));
 }
 
 TEST_F(StartUpTest, TheGameStandsStillInTheBackground) {

@@ -1,6 +1,7 @@
 #include "engine/content/content.h"
 
 #include "engine/audio/sound_clip.h"
+#include "engine/base/log_watch.h"
 #include "engine/content/wired_event.h"
 #include "tests/support/engine_test.h"
 
@@ -237,6 +238,23 @@ TEST_F(ContentTest, AllResourceFoldersFormOneTree) {
   EXPECT_FALSE(Resources::LoadTemplate("Kitchen/nobody"));
   EXPECT_THAT(Resources::LoadSounds("Sounds"), Contains(Resources::LoadSound("Sounds/tone")));
   EXPECT_THAT(Resources::LoadSounds("Sounds/MultiLanguage"), IsEmpty());
+}
+
+TEST_F(ContentTest, ASoundThatCannotBePlayedCostsOnlyItself) {
+  WriteContent("resources/Sounds/broken.ogg", "OggS, but cut short");
+  Restart();
+  int reports = 0;
+  Log::Watch([&](Log::Level level, std::string_view line) {
+    reports += level == Log::Level::Error && line.find("broken.ogg:1:") != line.npos;
+  });
+  ExpectError("broken.ogg:1:");
+
+  EXPECT_EQ(Resources::LoadSounds("Sounds").size(), 2u);
+  EXPECT_FALSE(Resources::LoadSound("Sounds/broken"));
+  EXPECT_TRUE(Resources::LoadSound("Sounds/tone"));
+  EXPECT_EQ(reports, 1);
+  Log::Watch(nullptr);
+  EXPECT_THAT(Content::FindFaults(), Contains(HasSubstr("broken.ogg:1:")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <regex>
 
 #include "engine/runtime.h"
 #include "platform/build_facts.h"
@@ -32,6 +33,7 @@ class PreferencesTest : public testing::Test {
     runtime = std::make_unique<Runtime>(RuntimeOptions{
         .content = {{platform::SourceTree() / "content", platform::BuildTree() / "art"}},
         .dataFolder = folder.Path(),
+        .preferences = rules,
         .log = [this](Log::Level, std::string_view text) { log.emplace_back(text); },
     });
   }
@@ -46,9 +48,17 @@ class PreferencesTest : public testing::Test {
     Preferences::Save();
   }
   std::string Stored() const { return platform::ReadFile(file).value_or(""); }
+  void StartWith(const std::string& text) {
+    Quit();
+    fs::remove(file);
+    std::ofstream(file) << text;
+    Start();
+  }
 
   TemporaryFolder folder;
   fs::path file = folder.Path() / "preferences.json";
+  fs::path copy = folder.Path() / "preferences.last-good.json";
+  PreferenceRules rules;
   std::vector<std::string> log;
   std::unique_ptr<Runtime> runtime;
 };
@@ -102,8 +112,9 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodValuesStand) {
   SaveCoins(11);
   SaveCoins(12);
   int number = 0;
-  for (const char* damage : {"", "{\"coins\": 9", "[9]", "null", "{\"coins\": \"9\"}", "{\"coins\": [9]}",
-                             "{\"coins\": 9.5}", "{\"coins\": 99999999999}", "{\"coins\": 1e999}"}) {
+  for (const char* damage :
+       {"", "{}", "{\"coins\": 9}", "{\"coins\": 9", "[9]", "null", "{\"coins\": \"9\"}", "{\"coins\": [9]}",
+        "{\"coins\": 9.5}", "{\"coins\": 99999999999}", "{\"coins\": 1e999}"}) {
     Quit();
     std::ofstream(file) << damage;
     Start();
@@ -112,6 +123,122 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodValuesStand) {
     EXPECT_EQ(platform::ReadFile(folder.Path() / fmt::format("preferences.damaged-{}.json", ++number)), damage);
     EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("is damaged")));
   }
+}
+
+TEST_F(PreferencesTest, DamageThatStillParsesFailsTheCheckAndNeverReachesTheCopy) {
+  SaveCoins(12);
+  const std::string good = Stored();
+  auto flipped = good;
+  flipped[flipped.find("coins") + 4] ^= 1;
+  auto edited = good;
+  edited.replace(edited.find("12"), 2, "13");
+  for (const std::string& damage : {flipped, edited, std::regex_replace(good, std::regex("\n.*check.*"), "")}) {
+    StartWith(damage);
+    EXPECT_EQ(Preferences::GetInt("coins"), 12) << damage;
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("is damaged"))) << damage;
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 12) << damage;
+    EXPECT_EQ(Stored(), good);
+    EXPECT_EQ(platform::ReadFile(copy), good);
+  }
+}
+
+TEST_F(PreferencesTest, WhatTheGameWroteWithoutACheckValueLoadsAndIsCheckedFromThenOn) {
+  Quit();
+  const std::string older = "{\n  \"coins\": 12,\n  \"name\": \"Ann\"\n}\n";
+  std::ofstream(file) << older;
+  std::ofstream(copy) << older;
+  Start();
+  EXPECT_EQ(Preferences::GetInt("coins"), 12);
+  EXPECT_THAT(Stored(), HasSubstr("check"));
+  EXPECT_EQ(platform::ReadFile(copy), Stored());
+
+  // Such a file can still lose a key: the copy has it.
+  Quit();
+  std::ofstream(file) << older;
+  std::ofstream(copy) << older;
+  StartWith(R"({"name": "Ann"})");
+  EXPECT_EQ(Preferences::GetInt("coins"), 12);
+  EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("coins is missing")));
+}
+
+TEST_F(PreferencesTest, WhatIsNoSmallPlainFileIsDamagedAndNeitherHangsNorFillsTheMemory) {
+  SaveCoins(12);
+  const std::vector<std::function<void()>> damages = {
+      [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+      [&] { fs::create_symlink("/dev/zero", file); },
+      [&] { fs::create_directory(file); },
+      [&] { std::ofstream(file) << "{\"coins\": 9, \"name\": \"" << std::string(5 << 20, 'a') << "\"}"; },
+  };
+  for (const auto& damage : damages) {
+    Quit();
+    fs::remove(file);
+    damage();
+    Start();
+    EXPECT_EQ(Preferences::GetInt("coins"), 12);
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("no plain file of at most 4 MiB")));
+    EXPECT_TRUE(fs::is_regular_file(file));
+  }
+}
+
+TEST_F(PreferencesTest, AValueThatMeansNothingIsReadAsTheLastGoodOneOrAsMissing) {
+  Quit();
+  rules.Whole("coins", 0, 99);
+  Start();
+  SaveCoins(12);
+  const std::string good = platform::ReadFile(copy).value_or("");
+  // The game itself wrote these, so that they pass the check.
+  SaveCoins(-86);
+  Quit();
+  std::ofstream(copy) << good;
+  Start();
+  EXPECT_EQ(Preferences::GetInt("coins"), 12);
+  EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("coins is -86")));
+
+  for (const std::string& damage : {std::string(R"({"coins": 100})"), std::string(R"({"coins": -1})"),
+                                    fmt::format(R"({{"name": "{}"}})", std::string(5000, 'a'))}) {
+    Quit();
+    fs::remove(copy);
+    StartWith(damage);
+    EXPECT_FALSE(Preferences::Has("coins") || Preferences::Has("name")) << damage;
+    const std::vector<std::string> warnings = std::exchange(log, {});
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("is damaged"))) << damage;
+    EXPECT_LT(warnings.at(0).size(), 300u);
+  }
+
+  Preferences::SetText("name", std::string(PreferenceRules::kLongestText + 1, 'a'));
+  EXPECT_FALSE(Preferences::Has("name"));
+  EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("cannot hold a text of 4097 bytes")));
+}
+
+TEST_F(PreferencesTest, DraftsOfAKilledGameAreRemovedAtTheStart) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::vector<fs::path> stale = {fmt::format("{}.{}.new", file.string(), ended),
+                                       fmt::format("{}.{}.new", copy.string(), ended)};
+  const fs::path running = fmt::format("{}.{}.new", file.string(), getppid());
+  const fs::path other = file.string() + ".x.new";
+  for (const fs::path& draft : {stale[0], stale[1], running, other}) std::ofstream(draft) << "{";
+  SaveCoins(1);
+  Restart();
+  EXPECT_FALSE(fs::exists(stale[0]) || fs::exists(stale[1]));
+  EXPECT_TRUE(fs::exists(running) && fs::exists(other));
+}
+
+TEST_F(PreferencesTest, ACopyThatCannotBeWrittenIsNamedAndSetAsideAtTheStart) {
+  SaveCoins(1);
+  fs::remove(copy);
+  fs::create_directories(copy / "inside");
+  SaveCoins(2);
+  EXPECT_THAT(Stored(), HasSubstr("\"coins\": 2"));
+  EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("were saved, but their last good copy was not")));
+
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("coins"), 2);
+  EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("last-good.json is damaged")));
+  SaveCoins(3);
+  EXPECT_THAT(platform::ReadFile(copy), testing::Optional(HasSubstr("\"coins\": 3")));
 }
 
 TEST_F(PreferencesTest, WithoutACopyWhatIsReadableIsKept) {

@@ -87,27 +87,47 @@ TEST_F(SoundTest, TheListenersPauseHoldsAllButTheExempt) {
   EXPECT_GT(Listen(3), 0.1f);
 }
 
-TEST_F(SoundTest, FallsSilentHoweverItIsEnded) {
-  const std::function<void(SoundSource&)> endings[] = {
-      [](SoundSource& source) { source.Stop(); },
-      [](SoundSource& source) { source.Pause(); },
-      [](SoundSource& source) { source.SetPitch(0); },
-      [](SoundSource& source) { source.SetClip(nullptr); },
-      [](SoundSource& source) { source.Self().SetOn(false); },
-      [](SoundSource& source) { source.Self().Destroy(); },
-      [this](SoundSource& source) {
-        source.SetLoops(false);
-        Listen(55);
-      },
+TEST_F(SoundTest, FallsSilentHoweverItIsEndedAndTellsOfTheEnd) {
+  struct Ending {
+    std::function<void(SoundSource&)> end;
+    bool ends;
   };
-  for (const auto& end : endings) {
+  const Ending endings[] = {
+      {[](SoundSource& source) { source.Stop(); }, true},
+      {[](SoundSource& source) { source.Pause(); }, false},
+      {[](SoundSource& source) { source.SetPitch(0); }, false},
+      {[](SoundSource& source) { source.SetClip(nullptr); }, true},
+      {[](SoundSource& source) { source.Self().SetOn(false); }, true},
+      {[](SoundSource& source) { source.Self().Destroy(); }, true},
+      {[this](SoundSource& source) {
+         source.SetLoops(false);
+         Listen(55);
+       },
+       true},
+  };
+  std::vector<std::string> ended;
+  // It stops listening before `ended` is gone, since the run's end stops the sources too.
+  Tracked ear;
+  SoundListener::SoundEnded().Add(ear, [&](const SoundSource& source) { ended.push_back(source.Clip()->Name()); });
+  for (std::size_t i = 0; i < std::size(endings); ++i) {
     SoundSource& source = Source("tone");
     source.SetLoops(true);
     source.Play();
     ASSERT_GT(Listen(70), 0.1f);
-    end(source);
-    EXPECT_LT(Listen(3), 0.001f) << &end - endings;
+    ended.clear();
+    endings[i].end(source);
+    EXPECT_LT(Listen(3), 0.001f) << i;
+    EXPECT_EQ(ended, std::vector<std::string>(endings[i].ends ? 1 : 0, "tone")) << i;
   }
+
+  // Playing again ends what played, and stopping what has ended ends nothing.
+  SoundSource& source = Source("tone");
+  source.Play();
+  ended.clear();
+  source.Play();
+  source.Stop();
+  source.Stop();
+  EXPECT_EQ(ended.size(), 2u);
 }
 
 TEST_F(SoundTest, KeepsItsPlaceWhileNoFramesRun) {

@@ -41,7 +41,9 @@ void PlayBarbecue(Robot& robot) {
   }
   if (!missing.empty()) return;
 
-  const Handle<Object> skewer = Sight::FirstTouchable(Sight::Named("skewer"));
+  // One in a customer's paw has been given.
+  const Handle<Object> skewer = Sight::FirstTouchable(
+      [](const Object& each) { return Sight::Named("skewer")(each) && !each.IsWithin(World::Get("Customers")); });
   AgeController::IsAge(Age::AGE_TWO_PLUS) ? robot.Tap(skewer) : robot.Drag(skewer, WaitingCustomer());
 }
 

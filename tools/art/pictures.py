@@ -32,6 +32,43 @@ class Picture:
     small_svg: bytes | None
 
 
+# How many numbers each command of path data takes at a time.
+PATH_ARGUMENTS = {"m": 2, "l": 2, "h": 1, "v": 1, "c": 6, "s": 4, "q": 4, "t": 2, "a": 7, "z": 0}
+PATH_NUMBER = re.compile(r"[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?")
+PATH_SPACE = re.compile(r"[\s,]*")
+PATH_FLAG = re.compile(r"[01]")
+
+
+def read_numbers(data, position, command):
+    """The position after one group of the command's numbers, or None if none follows."""
+    for index in range(PATH_ARGUMENTS[command]):
+        position = PATH_SPACE.match(data, position).end()
+        # An arc's two flags may stand without a space between them.
+        found = (PATH_FLAG if command == "a" and index in (3, 4) else PATH_NUMBER).match(data, position)
+        if not found:
+            return None
+        position = found.end()
+    return position
+
+
+def path_fault(data):
+    """The path data from where it stops being path data, or None. The converter draws up to there without a word."""
+    start = position = PATH_SPACE.match(data).end()
+    while position < len(data):
+        command = data[position].lower()
+        if command not in PATH_ARGUMENTS or (position == start and command != "m"):
+            return data[position:]
+        position += 1
+        # A command repeats for as many groups of numbers as follow it.
+        after = position if command == "z" else read_numbers(data, position, command)
+        if after is None:
+            return data[position - 1 :]
+        while after is not None and command != "z":
+            position, after = after, read_numbers(data, after, command)
+        position = PATH_SPACE.match(data, position).end()
+    return None
+
+
 def place(source, text, position):
     return f"{source}:{text.count(chr(10), 0, max(position, 0)) + 1}"
 
@@ -40,6 +77,9 @@ def refuse_what_vanishes(source, text):
     """The converter drops these without a word, or draws them with whatever font the machine has."""
     if found := re.search(r"<(text|feDropShadow)\b", text):
         raise ArtError(f"{place(source, text, found.start())}: <{found[1]}> cannot be used; draw it with shapes")
+    for found in re.finditer(r"<path\b[^>]*?\sd=([\"'])(.*?)\1", text, re.DOTALL):
+        if (rest := path_fault(found[2])) is not None:
+            raise ArtError(f"{place(source, text, found.start())}: the path data is broken at \"{rest[:20]}\"")
     ids = set(re.findall(r'\bid="([^"]+)"', text))
     for found in re.finditer(r'(?:href="|url\()#([^")]+)', text):
         if found[1] not in ids:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/sound_source.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/display.h"
 #include "engine/draw/sprite.h"
@@ -63,6 +64,9 @@ Json Describe(const Happening& event) {
     case Happening::Kind::Sound:
       entry.update({{"kind", "sound"}, {"name", event.text}, {"volume", Rounded(event.volume)}, {"loop", event.loop}});
       break;
+    case Happening::Kind::SoundEnd:
+      entry.update({{"kind", "sound_end"}, {"name", event.text}});
+      break;
     case Happening::Kind::Scene:
       entry.update({{"kind", "scene"}, {"name", event.text}});
       break;
@@ -73,6 +77,17 @@ Json Describe(const Happening& event) {
       break;
   }
   return entry;
+}
+
+Json Playing() {
+  Json playing = Json::array();
+  for (const Handle<SoundSource>& source : SoundListener::Playing()) {
+    playing.push_back({{"name", source->Clip()->Name()},
+                       {"volume", Rounded(source->Volume())},
+                       {"pitch", Rounded(source->Pitch())},
+                       {"loop", source->Loops()}});
+  }
+  return playing;
 }
 
 }  // namespace
@@ -90,7 +105,8 @@ Json ReportState(const Harness& game) {
           {"preferences", Json::parse(Preferences::ToJson())},
           {"objects", World::Objects().size()},
           {"tweens", Tweens::Count()},
-          {"routines", Routines::Count()}};
+          {"routines", Routines::Count()},
+          {"playing", Playing()}};
 }
 
 Json ReportTree() {

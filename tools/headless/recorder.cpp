@@ -20,6 +20,9 @@ void Recorder::Listen() {
   SoundListener::SoundStarted().Add(*this, [this](const SoundSource& source) {
     Add({.kind = Kind::Sound, .text = source.Clip()->Name(), .volume = source.Volume(), .loop = source.Loops()});
   });
+  SoundListener::SoundEnded().Add(*this, [this](const SoundSource& source) {
+    Add({.kind = Kind::SoundEnd, .text = source.Clip() ? source.Clip()->Name() : ""});
+  });
   World::ActiveSceneChanged().Add(*this, [this](const std::string& name) { Add({.kind = Kind::Scene, .text = name}); });
   Application::OutsideCalled().Add(*this, [this](const OutsideCall& call) {
     Add({.kind = Kind::Outside, .text = call.service + "." + call.call, .outside = call});

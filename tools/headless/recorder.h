@@ -10,7 +10,7 @@
 
 // Something that a run did and that shows in no object.
 struct Happening {
-  enum class Kind { Log, Sound, Scene, Outside };
+  enum class Kind { Log, Sound, SoundEnd, Scene, Outside };
 
   Kind kind = Kind::Log;
   float time = 0;

@@ -4,6 +4,7 @@ import dataclasses
 import hashlib
 import json
 import pathlib
+import statistics
 
 import yaml
 
@@ -11,10 +12,15 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 FOLDER = ROOT / "content" / "sound"
 LANGUAGES = ("English", "Russian")
 # Raise a number when the generator changes how that kind sounds: all its files are then made again.
-REVISIONS = {"voice": 2, "song": 2, "effect": 1}
+REVISIONS = {"voice": 3, "song": 2, "effect": 1}
 LONGEST = {"voice": 4.5, "song": 45.0, "effect": 3.0}
 SHORTEST = {"voice": 0.3, "song": 20.0, "effect": 0.05}
 DIGEST_TAG = "SOURCE"
+# Words a minute. Small children follow speech at about 100 to 140.
+CALM_PACE = 140
+FASTEST_PACE = 180
+# A shorter line is mostly its onset and its fall, so its pace says little.
+PACED_WORDS = 4
 
 
 class SoundError(Exception):
@@ -86,6 +92,22 @@ def _entries(path, required, optional):
         yield name, entry
 
 
+def word_count(text):
+    return sum(any(letter.isalpha() for letter in word) for word in text.split())
+
+
+def pace(sound, seconds):
+    """Words a minute, or None for a line too short to tell."""
+    words = word_count(sound.recipe["text"]) if sound.kind == "voice" else 0
+    return words * 60 / seconds if words >= PACED_WORDS else None
+
+
+def median_paces(paces):
+    """Of (language, words a minute) pairs, the median of each language."""
+    languages = sorted({language for language, _ in paces})
+    return {language: statistics.median(p for spoken, p in paces if spoken == language) for language in languages}
+
+
 def _pick(entry, *fields):
     return {field: entry[field] for field in fields if field in entry}
 
@@ -100,6 +122,8 @@ def _voices():
         for language in LANGUAGES:
             path = line.get("file", "Sounds/MultiLanguage/{language}/{name}").format(language=language, name=name)
             recipe = {"language": language, "text": line[language], "speaker": line.get("speaker", "fox")}
+            # The voice hurries only as far as its bound needs.
+            recipe["longest"] = line.get("longest", LONGEST["voice"])
             yield Sound(name, "voice", script, _resource(path), recipe, _pick(line, "shortest", "longest"))
 
 

@@ -7,13 +7,21 @@ import tempfile
 import numpy as np
 
 import samples
-from catalog import SoundError
+from catalog import FASTEST_PACE, PACED_WORDS, SoundError, word_count
 
 LEVEL = -17
 LONGEST_PAUSE = 0.22
 VOICES = {"English": "voice_cmu_us_slt_arctic_hts", "Russian": "voice_msu_ru_nsh_clunits"}
-# The English voice reads too fast for a small child; the Russian one keeps the games waiting.
-TEMPO = {"English": 0.9, "Russian": 1.05}
+# Against the voice's own. The English voice is made from a model, which can itself speak slower; the Russian one joins
+# recorded sounds, so sox stretches it. The English reads too fast for a small child, the Russian keeps the games waiting.
+SPEED = {"English": 0.52, "Russian": 1.05}
+# Words a minute. A line that comes out faster is spoken again, slower. One that outlasts its bound hurries, but never
+# past the most that the sounds check allows, less a little, since the length after trimming is not quite foreseen.
+HIGHEST_PACE = 160
+HURRIED_PACE = FASTEST_PACE - 4
+# The bound less what the last try may still be off.
+BOUND_MARGIN = 0.04
+TRIES = 4
 # In cents. The English voice is a woman's and the Russian a man's.
 PITCH = {
     "fox": {"English": 200, "Russian": 400},
@@ -33,15 +41,41 @@ def shorten_pauses(speech):
     return frames[near_speech].ravel()
 
 
+def speak(recipe, speed):
+    language, speaker = recipe["language"], recipe["speaker"]
+    voice, stretch = f"({VOICES[language]})", []
+    if language == "English":
+        voice = f'(begin {voice} (set! hts_engine_params (append hts_engine_params (list (list "-r" {speed:.4f})))))'
+    else:
+        stretch = ["tempo", "-s", f"{speed:.4f}"]
+    with tempfile.TemporaryDirectory() as folder:
+        wave = pathlib.Path(folder, "line.wav")
+        samples.run(["text2wave", "-eval", voice, "-o", wave], recipe["text"].encode())
+        speech = samples.read(wave, "highpass", 80, "pitch", PITCH[speaker][language], *stretch)
+    return samples.trim(shorten_pauses(samples.trim(speech, -40)), -40)
+
+
+def wanted_seconds(recipe, seconds):
+    """The length that the line should have, close enough to this one to keep it."""
+    words = word_count(recipe["text"])
+    wanted = max(seconds, words * 60 / HIGHEST_PACE) if words >= PACED_WORDS else seconds
+    if wanted > recipe["longest"] - BOUND_MARGIN:
+        wanted = max(recipe["longest"] - BOUND_MARGIN, words * 60 / HURRIED_PACE)
+    return seconds if abs(wanted - seconds) < 0.01 * seconds else wanted
+
+
 def render(recipe):
     language, text, speaker = recipe["language"], recipe["text"], recipe["speaker"]
     if unspeakable := re.sub(SPEAKABLE[language], "", text):
         raise SoundError(f'the voice cannot read "{unspeakable}"')
     if speaker not in PITCH:
         raise SoundError(f'the speaker must be one of: {", ".join(PITCH)}')
-    with tempfile.TemporaryDirectory() as folder:
-        wave = pathlib.Path(folder, "line.wav")
-        samples.run(["text2wave", "-eval", f"({VOICES[language]})", "-o", wave], text.encode())
-        speech = samples.read(wave, "highpass", 80, "pitch", PITCH[speaker][language], "tempo", "-s", TEMPO[language])
-    speech = samples.trim(shorten_pauses(samples.trim(speech, -40)), -40)
+    speed = SPEED[language]
+    for _ in range(TRIES):
+        speech = speak(recipe, speed)
+        seconds = len(speech) / samples.RATE
+        wanted = wanted_seconds(recipe, seconds)
+        if wanted == seconds:
+            break
+        speed *= seconds / wanted
     return samples.level(samples.round_peaks(speech), LEVEL)

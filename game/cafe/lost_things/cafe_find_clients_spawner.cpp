@@ -53,6 +53,7 @@ void CafeFindClientsSpawner::SendNextClient() {
 
 void CafeFindClientsSpawner::Close() {
   KillTweens();
+  Brighten();
   ReleseClient();
 }
 

@@ -19,7 +19,7 @@ class CafeFindClientsSpawner : public GuestQueue<Objects::AnimalCafeFindBehavior
   bool HasIdleClient() const { return !_objectsPool.empty(); }
   // Pans back to the queue, which must not be empty.
   void SendNextClient();
-  // The guest in play disappears, and nobody else comes.
+  // The guest in play disappears, the room is lit again, and nobody else comes.
   void Close();
 
   void ListFields(Fields& fields) override;

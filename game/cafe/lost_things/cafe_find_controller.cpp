@@ -99,6 +99,7 @@ void CafeFindController::ChoiceActiveClient() {
   if (!_takenObject->Find<AnimalCafeFindBehavior>()) return;
   AudioPlayer::Instance().Play(kChoiceSound);
   _currStateCafeFind = NONE;
+  _clientChosen = true;
   _spawner->FadeScreenOff();
 }
 
@@ -214,10 +215,10 @@ void CafeFindController::OnClientLeft() {
     if (IsTableClear()) EndOfTheGame();
   } else if (_spawner->HasIdleClient()) {
     _hasNextClient = true;
+    _clientChosen = false;
     _spawner->SendNextClient();
   } else {
-    MoneyController::Instance().TakeAllCoins();
-    EndOfTheGame();
+    EndWithNobodyToCome();
   }
 }
 
@@ -226,7 +227,18 @@ void CafeFindController::OnCoinsRecivedHandler(int) {
 }
 
 void CafeFindController::IsResivedAllCoins() {
-  if (IsTableClear() && !_hasNextClient) EndOfTheGame();
+  if (_hasNextClient && !_clientChosen) {
+    // A guest not chosen yet would call on, and nothing else could end the game.
+    EndWithNobodyToCome();
+  } else if (IsTableClear() && !_hasNextClient) {
+    EndOfTheGame();
+  }
+}
+
+// No guest is left to end it, so the coins on the table do not wait for a tap.
+void CafeFindController::EndWithNobodyToCome() {
+  MoneyController::Instance().TakeAllCoins();
+  EndOfTheGame();
 }
 
 void CafeFindController::EndOfTheGame() {

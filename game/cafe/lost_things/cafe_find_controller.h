@@ -42,6 +42,7 @@ class CafeFindController : public Common::ABaseLevel {
 
   void OnCoinsRecivedHandler(int count);
   void IsResivedAllCoins();
+  void EndWithNobodyToCome();
   void EndOfTheGame();
 
   Objects::AnimalCafeFindBehavior& Client() const { return _spawner->activeClient(); }
@@ -60,8 +61,10 @@ class CafeFindController : public Common::ABaseLevel {
   // In this drag, the thing has been judged; it has been accepted.
   bool _checkThingOnce = false;
   bool _thingClientReached = false;
-  // A guest other than the first has been sent for, and may play out its visit whatever the time.
+  // A guest other than the first has been sent for. Once the child has chosen it, it may play out its visit whatever
+  // the time; until then, the end of the count sends it away.
   bool _hasNextClient = false;
+  bool _clientChosen = false;
   int _countRealeasedClient = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "game/core/hud/time_controller.h"
 
+#include <algorithm>
+
 #include "engine/ui/image.h"
 #include "framework/audio/audio_controller.h"
 #include "game/core/hud/kept_instance.h"
@@ -67,7 +69,8 @@ void TimeController::BeginCount(bool continued) {
 
 Routine TimeController::Count(bool continued) {
   while (_leftTime > 0) {
-    _leftTime -= Frame::Delta();
+    // A count that has run out reads 0, not what its last frame overshot.
+    _leftTime = std::max(_leftTime - Frame::Delta(), 0.f);
     SetTimeToArrowAngle(ShareLeft());
     co_await Wait::NextFrame();
   }

@@ -29,7 +29,7 @@ class TimeController : public Component {
   // Keeps the time left, and raises nothing.
   void StopCount();
 
-  // In seconds of game time; a count may end a little below 0.
+  // In seconds of game time; 0 once the count has run out.
   float LeftTime() const { return _leftTime; }
   void SetLeftTime(float seconds) { _leftTime = seconds; }
   // The share of the time that the dial shows as left, from 1 down to 0.

@@ -45,4 +45,8 @@ void SetAge(Age age) {
 
 Event<Age>& OnAgeChangedEvent() { return Runtime::State<Choice>().changed; }
 
+void AddPreferenceRules(PreferenceRules& rules) {
+  rules.Whole(std::string(kAgeKey), static_cast<int>(Age::AGE_TWO_PLUS), static_cast<int>(Age::AGE_NO_RATING));
+}
+
 }  // namespace AgeController

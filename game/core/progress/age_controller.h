@@ -2,6 +2,7 @@
 
 #include "engine/base/enum.h"
 #include "engine/base/event.h"
+#include "engine/system/preference_rules.h"
 
 // The preferences hold its number.
 BOOST_DEFINE_ENUM_CLASS(Age, AGE_TWO_PLUS, AGE_FIVE_PLUS, AGE_NO_RATING)
@@ -16,5 +17,8 @@ inline bool IsAge(Age age) { return GetAge() == age; }
 // Saves the choice. A value that is no Age is refused.
 void SetAge(Age age);
 Event<Age>& OnAgeChangedEvent();
+
+// A stored number that is no Age is damage.
+void AddPreferenceRules(PreferenceRules& rules);
 
 }  // namespace AgeController

@@ -38,4 +38,8 @@ void ReceiveCoins(int coinsReceived) {
 
 Event<int>& OnCoinsCountChangedEvent() { return Runtime::State<Balance>().changed; }
 
+void AddPreferenceRules(PreferenceRules& rules) {
+  rules.Whole(std::string(kCoinsKey), 0, std::numeric_limits<int>::max());
+}
+
 }  // namespace CoinsController

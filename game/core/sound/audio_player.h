@@ -13,7 +13,8 @@ class AudioPlayer : public Component {
  public:
   static AudioPlayer& Instance();
 
-  // Every call is a new, overlapping effect. It rises from silence over `delayFade` seconds.
+  // Every call is a new, overlapping effect, but one frame starts each effect once. It rises from silence over
+  // `delayFade` seconds.
   float Play(std::string_view audioClipName, float delayFade = 0, float volume = 1, bool loop = false);
   // An effect of that name that already plays only takes full volume and the `loop` flag.
   void PlayIfNotPlaying(std::string_view audioClipName, bool loop = false);

@@ -16,7 +16,6 @@ using enum ForestSorterGrillState;
 
 namespace {
 
-constexpr float kLyingAngle = -59.2f;
 constexpr float kLayingSeconds = 1;
 // A second tap on a bowl that has just been done with is no mistake.
 constexpr float kBowlRestSeconds = 1.5f;

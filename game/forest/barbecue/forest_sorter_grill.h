@@ -29,6 +29,9 @@ class ForestSorterGrill : public Owner {
   void SetForestGrillState(ForestSorterGrillState state) { _grillState = state; }
 
  private:
+  // Of the skewer on the board.
+  static constexpr float kLyingAngle = -59.2f;
+
   // What the pointer is over, and the same only in the frame of a press.
   static Handle<Object> Touched();
   static Handle<Object> Pressed();
@@ -59,6 +62,7 @@ class ForestSorterGrill : public Owner {
   void FinishSpreading();
   void TouchToCustomerController();
   void DragToCustomerController();
+  void TakeSkewer();
   void DropSkewer();
   void HandOver(float stickerHeight);
   const std::string& Sauce() const;

@@ -68,17 +68,19 @@ void ForestSorterGrill::FinishSpreading() {
 
 void ForestSorterGrill::TouchToCustomerController() {
   if (_hint.IsDue()) _hint.ShowTap(PointOnSkewer(kMiddleOfSkewer));
-  if (Pressed() == _skewer->Self()) HandOver(BarbecueOrderSticker::kAfterTap);
+  if (Pressed() == _skewer->Self()) {
+    // A tap gives it for good.
+    _skewer->SetTouchable(false);
+    HandOver(BarbecueOrderSticker::kAfterTap);
+  }
 }
 
 void ForestSorterGrill::DragToCustomerController() {
   Object& skewer = *_skewer;
   if (_hint.IsDue()) _hint.ShowDrag(PointOnSkewer(kMiddleOfSkewer), _customer->GetCustomerTransform().Position());
-  if (Pressed() == skewer) {
-    // It may be caught on its way back to the board.
-    Tweens::KillOn(skewer);
-    _prevMousePos = Pointer::Position();
-  }
+  // Cleared away while held: it is back in the stand.
+  if (!_skewer->IsTouchable()) return _prevMousePos.reset();
+  if (Pressed() == skewer) TakeSkewer();
   if (!_prevMousePos) return;
   // Both points go through the camera as it is now, which may still be zooming out.
   skewer.SetPosition(skewer.Position() + Pointer::WorldPosition() - Camera::Main().ToWorld(*_prevMousePos));
@@ -86,18 +88,32 @@ void ForestSorterGrill::DragToCustomerController() {
   if (!Pointer::IsDown()) DropSkewer();
 }
 
+// It may be caught on its way back to the board, and taken out of the paw again until it is cleared away.
+void ForestSorterGrill::TakeSkewer() {
+  Object& skewer = *_skewer;
+  Tweens::KillOn(skewer);
+  if (skewer.Parent() == _customer->Hand()) {
+    skewer.SetParent(nullptr);
+    _skewer->SetOrderSkewerBeforeCustomer();
+  }
+  _prevMousePos = Pointer::Position();
+}
+
 void ForestSorterGrill::DropSkewer() {
   _prevMousePos.reset();
-  if (_customer->GetCustomerTransform().Get<Collider>().Contains(Pointer::WorldPosition())) {
+  const Collider& customerArea = _customer->GetCustomerTransform().Get<Collider>();
+  if (customerArea.IsEnabled() && customerArea.Contains(Pointer::WorldPosition())) {
     HandOver(BarbecueOrderSticker::kAfterDrag);
   } else {
     MoveTo(*_skewer, _selectionIngredientsPoint->Position(), kHandingSeconds);
+    TurnTo(*_skewer, kLyingAngle, kHandingSeconds);
   }
 }
 
-// The skewer cannot be touched from here on, so there is one hand-over for each grill.
+// The customer takes no second skewer until this one is cleared away, so there is one hand-over for each grill.
 void ForestSorterGrill::HandOver(float stickerHeight) {
-  _skewer->SetTouchable(false);
+  const Handle<Collider> customerArea = _customer->GetCustomerTransform().Get<Collider>();
+  customerArea->SetEnabled(false);
   _hint.Dismiss();
   if (TimeController::Instance().TimeToArrowAngle() > 0) {
     _fController->SetSuccessfulBarbecuesCount(_fController->GetSuccessfulBarbecueCount() + 1);
@@ -109,11 +125,14 @@ void ForestSorterGrill::HandOver(float stickerHeight) {
   _skewer->Self().SetParent(_customer->Hand());
   MoveLocalTo(*_skewer, {0, 0}, kHandingSeconds);
   TurnLocalTo(*_skewer, kCarriedAngle, kHandingSeconds);
-  After(kHandingSeconds, Clock::Real, [this] { _skewer->SetOrderSkewerAfterCustomer(_customer->PawOrder()); });
+  After(kHandingSeconds, Clock::Real, [this] {
+    if (_skewer->Self().Parent() == _customer->Hand()) _skewer->SetOrderSkewerAfterCustomer(_customer->PawOrder());
+  });
 
   // The skewer keeps this wait: the next order may have replaced the grill by its end.
-  _skewer->After(kSecondsUntilClearing, Clock::Real, [skewer = _skewer, customer = _customer] {
+  _skewer->After(kSecondsUntilClearing, Clock::Real, [skewer = _skewer, customer = _customer, customerArea] {
     skewer->ClearSkewer();
+    customerArea->SetEnabled(true);
     customer->SetCustomerState(ForestSorterCustomerState::STATE_RESET_CUSTOMER);
   });
 }

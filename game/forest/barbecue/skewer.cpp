@@ -67,6 +67,8 @@ Tween BarbecueSkewer::FlyTo(Vec2 point) {
 
 void BarbecueSkewer::SetTouchable(bool touchable) { Self().Get<Collider>().SetEnabled(touchable); }
 
+bool BarbecueSkewer::IsTouchable() const { return Self().Get<Collider>().IsEnabled(); }
+
 void BarbecueSkewer::Thread(Object& piece, Action landed) {
   const int places = PlacesFor(piece);
   const Vec2 first = _places.at(_placesTaken)->Position();
@@ -131,4 +133,5 @@ void BarbecueSkewer::ClearSkewer() {
   Self().Get<Sprite>().SetOrder(kRestingOrder);
   Self().Child("smoke").Get<Particles>().Stop();
   _home.Return();
+  SetTouchable(false);
 }

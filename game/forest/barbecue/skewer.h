@@ -14,6 +14,7 @@ class BarbecueSkewer : public Component {
 
   Tween FlyTo(Vec2 point);
   void SetTouchable(bool touchable);
+  bool IsTouchable() const;
 
   // Flies the piece over the tip to the first free places.
   void Thread(Object& piece, Action landed);
@@ -27,7 +28,7 @@ class BarbecueSkewer : public Component {
 
   void SetOrderSkewerBeforeCustomer();
   void SetOrderSkewerAfterCustomer(int pawOrder);
-  // Sends the pieces back raw, wipes the sauce, and goes to the end of the row in the stand.
+  // Sends the pieces back raw, wipes the sauce, and goes to the end of the row in the stand, untouchable.
   void ClearSkewer();
 
  private:

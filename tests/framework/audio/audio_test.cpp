@@ -57,6 +57,7 @@ TEST_F(AudioTest, ASoundEndsOnTimeAndItsHandleIgnoresTheStreamsNextSound) {
 
 TEST_F(AudioTest, DuplicatesOverlapUnlessRefusedAndASoloGroupPlaysOne) {
   const PlayingSound first = AudioController::Play({"knopka"}).Start();
+  Step();
   EXPECT_FALSE(AudioController::Play({"knopka"}).Start() == first);
   EXPECT_TRUE(AudioController::Play({"knopka"}).AllowDuplicate(false).Volume(0.5f).Loop(true).Start() == first);
   Wait(2);
@@ -67,6 +68,26 @@ TEST_F(AudioTest, DuplicatesOverlapUnlessRefusedAndASoloGroupPlaysOne) {
   const PlayingSound song = AudioController::Play({"Loop 1 song"}).Group(StreamGroup::MUSIC).Start();
   AudioController::Play({"Loop 2 song"}).Group(StreamGroup::MUSIC).Start();
   EXPECT_TRUE(song.IsEmpty());
+}
+
+TEST_F(AudioTest, AGroupStartsEachSoundOnceAFrame) {
+  const PlayingSound click = AudioController::Play({"knopka"}).Volume(0.5f).Start();
+  const PlayingSound queue = AudioController::Play({"knopka", "||0.5", "moneta"}).Start();
+  EXPECT_TRUE(AudioController::Play({"KNOPKA"}).Start() == click);
+  EXPECT_TRUE(AudioController::Play({"knopka", "||0.5", "moneta"}).Start() == queue);
+  for (AudioHandler other : {AudioController::Play({"knopka"}).LikeVoice(), AudioController::Play({"knopka", "moneta"}),
+                             AudioController::Play({"knopka", "||0.2", "moneta"}), AudioController::Play({"moneta"})}) {
+    const PlayingSound sound = other.Start();
+    EXPECT_FALSE(sound.IsEmpty() || sound == click || sound == queue);
+  }
+  EXPECT_FLOAT_EQ(Source().Volume(), 0.4f);
+
+  // Stopped, it may start again in the same frame, as a line that is spoken anew does.
+  click.Stop();
+  EXPECT_FALSE(AudioController::Play({"knopka"}).Start().IsEmpty());
+  Step();
+  EXPECT_FALSE(AudioController::Play({"knopka"}).Start() == click);
+  EXPECT_EQ(std::ranges::count(Sounds(), "knopka"), 7);
 }
 
 TEST_F(AudioTest, AQueueWaitsItsPausesAndSkipsWhatIsMissing) {
@@ -229,6 +250,18 @@ TEST_F(AudioTest, TogglesMuteAndShowWhatWasStored) {
   EXPECT_FALSE(World::Get("old").IsOn());
   Tap("sounds");
   EXPECT_EQ(SoundListener::Volume(), 1);
+}
+
+TEST_F(AudioTest, TheSoundSwitchAloneSurvivesAKill) {
+  for (const bool muted : {true, false}) {
+    Restart();
+    World::LoadNow("AudioControls");
+    Tap("sounds");
+    ASSERT_EQ(AudioController::IsMuted(), muted);
+    Step(2);
+    KillAndRestart();
+    EXPECT_EQ(AudioController::IsMuted(), muted);
+  }
 }
 
 }  // namespace

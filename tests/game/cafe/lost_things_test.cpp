@@ -35,6 +35,11 @@ class CafeFind : public MiniGameTest {
     Drag(Screen::Middle(Thing(true)), Table(), 0.1f);
     Wait(1.6f);
   }
+  void GiveWishedThing(Age age) {
+    if (age == Age::AGE_FIVE_PLUS) return DragWishedThing();
+    Tap(Thing(true));
+    Wait(1.6f);
+  }
   void AwaitPatience(float left) {
     ASSERT_TRUE(WaitUntil([&] { return _guest->patienceAmount() <= left; }, 41));
   }
@@ -163,6 +168,37 @@ TEST_F(CafeFind, TimeOverEndsTheFirstVisitButLetsALaterOneFinish) {
   EXPECT_FALSE(GameProbe::IsPopupShowing());
   ASSERT_TRUE(Robot(*this).Play(30));
   EXPECT_EQ(GameProbe::Stars(), 2);
+}
+
+TEST_F(CafeFind, AGuestNotYetChosenWhenTheCountEndsGoesAndTheGameEnds) {
+  const struct {
+    Age age;
+    // Or as soon as the guest before has gone.
+    bool whileCalling;
+  } cases[] = {{Age::AGE_TWO_PLUS, true}, {Age::AGE_FIVE_PLUS, true}, {Age::AGE_FIVE_PLUS, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << EnumName(each.age) << (each.whileCalling ? " calling" : " on its way"));
+    OpenAt(each.age);
+    const int before = CoinsController::GetCoins();
+    BringGuest();
+    GiveWishedThing(each.age);
+    GiveWishedThing(each.age);
+    if (each.whileCalling) {
+      ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Caller()); }, 10));
+    } else {
+      ASSERT_TRUE(WaitUntil([&] { return !_guest->Self().IsOn(); }, 10));
+      TimeController::Instance().SetLeftTime(0);
+    }
+    // The count began with the first guest's call, and lasts 50 s.
+    ASSERT_TRUE(WaitUntil(GameProbe::IsPopupShowing, 50));
+    EXPECT_EQ(GameProbe::Stars(), 1);
+    Wait(1);
+    EXPECT_FALSE(Caller());
+    EXPECT_FALSE(Sight::FirstShown(Sight::Named("spotlight")));
+    EXPECT_EQ(World::Get("fade_screen").Get<Sprite>().Alpha(), 0);
+    ASSERT_TRUE(ReachesTheMap());
+    EXPECT_EQ(CoinsController::GetCoins() - before, 2);
+  }
 }
 
 TEST_F(CafeFind, AfterTheThirdGuestItEndsEvenWithCoinsOnTheTable) {

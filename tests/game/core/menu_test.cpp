@@ -32,7 +32,7 @@ class MenuTest : public GameTest {
   std::vector<Happening> TakeGreetings() {
     std::vector<Happening> greetings = TakeEvents();
     std::erase_if(greetings, [](const Happening& each) {
-      return each.text != "zb-1" && each.text != "zb-2" && each.text != "zb-3";
+      return each.kind != Happening::Kind::Sound || (each.text != "zb-1" && each.text != "zb-2" && each.text != "zb-3");
     });
     return greetings;
   }

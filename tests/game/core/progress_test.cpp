@@ -42,6 +42,15 @@ TEST_F(ProgressTest, StoredListsReverseAndSkipWhatIsNoNumber) {
   EXPECT_EQ(Preferences::GetInt("LOCATION_FAIR_is_location_opened"), 1);
 }
 
+TEST_F(ProgressTest, AStoredAgeOrBalanceThatMeansNothingIsReadAsTheStart) {
+  for (const char* stored : {R"({"age_rating": 7, "coins_count": -86})", R"({"age_rating": -1})"}) {
+    StartWithPreferences(stored);
+    Open("CircusFind");
+    EXPECT_EQ(AgeController::GetAge(), AGE_TWO_PLUS) << stored;
+    EXPECT_EQ(Coins(), 0) << stored;
+  }
+}
+
 TEST_F(ProgressTest, AnnouncesTheLocationFirstAndAGameBeforeItCounts) {
   Start();
   Owner listener;

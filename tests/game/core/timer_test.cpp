@@ -19,6 +19,7 @@ TEST_F(TimerTest, CountsGameTimeAndEndsOnce) {
   Wait(1);
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(Timer().TimeToArrowAngle(), 0);
+  EXPECT_EQ(Timer().LeftTime(), 0);
 
   Timer().StartCount(10);
   Timer().StopCount();

@@ -202,21 +202,44 @@ TEST_P(BarbecueAgeTest, ASkewerIsHandedOverOnce) {
   PlayTo(STATE_GIVE_ORDER_TO_CUSTOMER);
   Wait(2);
   Object& skewer = SkewerInUse();
+  const std::vector<Handle<Object>> pieces = PiecesOn(skewer);
   const auto middle = [&] { return Screen::Of(skewer.Child("ingredientpoint2")); };
   const Vec2 customer = Screen::Of(World::Get("Points").Child(1).Position() + Vec2(0, 2));
-  if (GetParam() == Age::AGE_FIVE_PLUS) {
-    const Vec2 onTheBoard = skewer.Position();
+  const Vec2 onTheBoard = skewer.Position();
+  const bool drags = GetParam() == Age::AGE_FIVE_PLUS;
+  if (drags) {
     Drag(middle(), Screen::Of(World::Get("kettle")));
     Wait(0.6f);
     EXPECT_LT(glm::distance(skewer.Position(), onTheBoard), 0.01f);
     EXPECT_EQ(Served(), 0);
   }
-  for (int again = 0; again < 10; ++again) Drag(middle(), customer);
+  Drag(middle(), customer);
+  Wait(0.6f);
+  EXPECT_EQ(Served(), 1);
+  if (drags) {
+    // Taken out of the paw and given again, it is not counted again and goes back to the board.
+    Drag(middle(), customer);
+    Wait(0.6f);
+    EXPECT_LT(glm::distance(skewer.Position(), onTheBoard), 0.01f);
+  } else {
+    for (int again = 0; again < 3; ++again) Drag(middle(), customer);
+  }
+  // Held while it is cleared away.
   Down(middle());
   Wait(4);
+  ASSERT_TRUE(skewer.Parent() == World::Get("skewerpool"));
+  const Vec2 inTheStand = skewer.Position();
   Slide(customer, 0.2f);
   Up();
+  Wait(0.6f);
   EXPECT_EQ(Served(), 1);
+  EXPECT_EQ(skewer.Position(), inTheStand);
+  EXPECT_EQ(skewer.Get<Sprite>().Order(), 109);
+  for (const Handle<Object>& piece : pieces) {
+    EXPECT_FALSE(piece->IsOn());
+    EXPECT_TRUE(piece->Child("raw").IsOn());
+    EXPECT_THAT(piece->Name(), StartsWith(piece->Parent()->Parent()->Name()));
+  }
   PlayUntil([] { return Served() == 2; });
 }
 

@@ -41,6 +41,15 @@ TEST_F(GameSoundTest, ALineTellsItsLengthAndIsOverAfterExactlyThat) {
   EXPECT_FLOAT_EQ(Player().Play("nothing"), 0.1f);
 }
 
+TEST_F(GameSoundTest, AnEffectStartsOnceAFrameAndTellsEachCallerItsLength) {
+  const float length = Player().Play("moneta");
+  EXPECT_GT(length, 0.1f);
+  EXPECT_EQ(Player().Play("moneta"), length);
+  Step();
+  Player().Play("moneta");
+  EXPECT_THAT(Sounds(), ElementsAre("moneta", "moneta"));
+}
+
 TEST_F(GameSoundTest, ALoopFadesInAndStopsByName) {
   Player().Play("knopka", 2, 0.5f, true);
   Wait(1);
