@@ -98,18 +98,17 @@ void Sketch::Add(const platform::Texture* texture, std::uint64_t identity, const
   std::size_t start = 0;
   for (const std::size_t count : pieces) {
     const PixelBox part = BoundsOf(triangles.subspan(start, count)).Within(bounds);
-    if (!part.IsEmpty()) _parts.push_back(part);
+    if (!part.IsEmpty()) _parts.push_back({part, start, count});
     start += count;
   }
-  if (pieces.empty()) _parts.push_back(bounds);
+  if (pieces.empty()) _parts.push_back({bounds, 0, triangles.size()});
   _calls.push_back({texture, identity, clip, bounds, hides.Within(bounds), _vertices.size(), triangles.size(),
                     firstPart, _parts.size() - firstPart});
   _vertices.insert(_vertices.end(), triangles.begin(), triangles.end());
 }
 
 void Sketch::AddPartsOf(const Call& call, std::vector<PixelBox>& boxes) const {
-  const auto parts = std::span(_parts).subspan(call.firstPart, call.parts);
-  boxes.insert(boxes.end(), parts.begin(), parts.end());
+  for (const Part& part : std::span(_parts).subspan(call.firstPart, call.parts)) boxes.push_back(part.box);
 }
 
 std::span<const platform::Vertex> Sketch::VerticesOf(const Call& call) const {
@@ -202,8 +201,13 @@ void Sketch::Paint(platform::Gpu& gpu, const PixelBox& box) const {
       clip = within;
       texture = call.texture;
     }
+    // Only the pieces that reach into the box: the GPU would spend as long on the others only to find them outside.
     const std::span<const platform::Vertex> vertices = VerticesOf(call);
-    waiting.insert(waiting.end(), vertices.begin(), vertices.end());
+    for (const Part& part : std::span(_parts).subspan(call.firstPart, call.parts)) {
+      if (!part.box.Overlaps(box)) continue;
+      const auto piece = vertices.subspan(part.first, part.count);
+      waiting.insert(waiting.end(), piece.begin(), piece.end());
+    }
   }
   send();
 }

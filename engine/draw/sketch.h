@@ -80,6 +80,13 @@ class Sketch {
   platform::Rgba _background;
   std::vector<Call> _calls;
   std::vector<platform::Vertex> _vertices;
-  // The boxes of each call's pieces.
-  std::vector<PixelBox> _parts;
+  struct Part {
+    PixelBox box;
+    // Of the call's vertices.
+    std::size_t first;
+    std::size_t count;
+  };
+
+  // Each call's pieces.
+  std::vector<Part> _parts;
 };
