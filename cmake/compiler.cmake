@@ -14,6 +14,12 @@ if(FOODSTANDS_STRICT)
   add_compile_options(-Werror)
 endif()
 
+# The hardening that Debian expects of a program it ships.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_compile_definitions(_FORTIFY_SOURCE=2)
+  add_link_options(LINKER:-z,relro,-z,now)
+endif()
+
 if(FOODSTANDS_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)

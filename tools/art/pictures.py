@@ -1,10 +1,12 @@
 """Reads an SVG file as one picture or as a sheet of them."""
 
+import copy
 import dataclasses
 import re
 import xml.etree.ElementTree as xml
 
-SVG = "http://www.w3.org/2000/svg"
+from outlines import SVG, reweigh
+
 DEFAULT_DENSITY = 110
 LARGEST_SIDE = 4096
 # A picture is drawn a second time for small windows, unless that would leave it coarser than a 1280x720 screen or
@@ -92,8 +94,9 @@ def make_picture(origin, root, shared, element):
         left, top, width, height = map(float, element.get("viewBox", "").replace(",", " ").split())
         density = float(settings.get("data-density", DEFAULT_DENSITY))
         border = float(settings.get("data-border", 0))
+        outline = float(settings["data-outline"]) if "data-outline" in settings else None
     except ValueError as error:
-        raise ArtError(f"{origin}: viewBox needs four numbers, data-density and data-border one each") from error
+        raise ArtError(f"{origin}: viewBox needs four numbers, and data-density, -border and -outline one each") from error
     pixels = [round(side * density / 100) for side in (width, height)]
     if min(pixels) < 1 or max(pixels) > LARGEST_SIDE:
         raise ArtError(f"{origin}: {pixels[0]}x{pixels[1]} pixels; a side must be from 1 to {LARGEST_SIDE}")
@@ -102,6 +105,9 @@ def make_picture(origin, root, shared, element):
         size = {"width": str(across), "height": str(down), "preserveAspectRatio": "none"}
         document = xml.Element(root.tag, settings | size)
         document.extend([*shared, *element])
+        if outline is not None:
+            document = copy.deepcopy(document)
+            reweigh(document, outline)
         return xml.tostring(document)
 
     shrinks = density * SMALL_SHARE >= LEAST_SMALL_DENSITY and pixels[0] * pixels[1] >= LEAST_PIXELS_TO_SHRINK

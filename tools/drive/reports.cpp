@@ -25,7 +25,10 @@ template <class T>
 void AddPicture(const Object& object, Json& entry) {
   const Handle<T> shower = object.Find<T>();
   if (!shower) return;
-  if (shower->Shown()) entry["sprite"] = shower->Shown()->Name();
+  if (const PictureRef& shown = shower->Shown()) {
+    entry["sprite"] = shown->Name();
+    if (!shown->File().empty()) entry["file"] = shown->File().string();
+  }
   entry["visible"] = shower->IsRunning();
 }
 
@@ -34,7 +37,8 @@ Json Describe(const Object& object) {
              {"active", object.IsActive()},
              {"world", Pair(object.Position())},
              {"screen", Pair(FlipVertically(Screen::Of(object)))},
-             {"scale", Pair(object.Scale())}};
+             {"scale", Pair(object.Scale())},
+             {"world_scale", Pair(object.WorldScale())}};
   AddPicture<Sprite>(object, entry);
   AddPicture<Image>(object, entry);
   if (const auto drawable = object.Find<Drawable>()) {

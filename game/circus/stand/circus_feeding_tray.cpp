@@ -1,14 +1,14 @@
 #include "game/circus/stand/circus_feeding_tray.h"
 
 #include "engine/engine.h"
-#include "game/core/helpers/extensions.h"
 #include "game/core/sound/audio_player.h"
 
 namespace {
 
 constexpr float kScaleInPlace = 0.814f;
 constexpr float kGrowthPerUnitBelow = 0.05f;
-constexpr float kVanishedScale = 0.5f;
+// A served tray goes up into the customer's paws; fading it out on the counter left ghosts of the goods.
+constexpr float kRiseToCustomer = 1.6f;
 constexpr float kPlacingTime = 1;
 
 }  // namespace
@@ -25,8 +25,8 @@ void CircusFeedingTray::SlideIn(Vec2 from, float seconds) {
 
 void CircusFeedingTray::Vanish() {
   Self().Get<Collider>().SetEnabled(false);
-  ScaleTo(*this, kVanishedScale, kVanishingTime);
-  Extensions::FadeRecursively(*this, *this, 0, kVanishingTime).OnComplete([this] { Self().Destroy(); });
+  MoveTo(*this, Self().Position() + Vec2{0, kRiseToCustomer}, kVanishingTime);
+  ScaleTo(*this, 0, kVanishingTime).OnComplete([this] { Self().Destroy(); });
 }
 
 bool CircusFeedingTray::ReceiveCandy(Object& candy, CircusFeedingSugar candyType) {

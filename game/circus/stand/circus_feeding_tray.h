@@ -12,7 +12,7 @@ class CircusFeedingTray : public Component {
 
   // To where it now stands, looking larger while it is nearer.
   void SlideIn(Vec2 from, float seconds);
-  // Shrinks, fades, and is destroyed with all that it carries.
+  // Rises to the customer, shrinking, and is destroyed with all that it carries.
   void Vanish();
 
   // Both refuse a second helping, which then stays where it is.

@@ -10,6 +10,9 @@
 namespace {
 
 constexpr float kPlacingSeconds = 0.5f;
+// A sponge let go of lower down first rises above the cake and then lands on it, rather than sinking into the
+// frosting on its way up.
+constexpr float kLandingHeight = 0.7f;
 constexpr float kFruitFadeSeconds = 1;
 // In pixels of the picture: wide enough that following the hint's short strokes finishes the surface.
 constexpr int kBrushRadius = 55;
@@ -49,7 +52,13 @@ void CakeStand::PlaceCorn(Object& corn) {
   Target().Get<Collider>().SetEnabled(false);
   corn.SetName(corn.Name() + "_TAKEN");
   corn.SetParent(Target());
-  MoveLocalTo(corn, isFirst ? Vec2(0) : _layersOffset, kPlacingSeconds);
+  const Vec2 rest = isFirst ? Vec2(0) : _layersOffset;
+  const Vec2 above = rest + Vec2{0, kLandingHeight};
+  if (isFirst || corn.LocalPosition().y >= above.y) {
+    MoveLocalTo(corn, rest, kPlacingSeconds);
+  } else {
+    MoveLocalAlong(corn, {corn.LocalPosition(), above, rest}, kPlacingSeconds, PathShape::Curved);
+  }
   ScaleTo(corn, 1, kPlacingSeconds);
   AudioPlayer::Instance().Play("Zvyk zaleta");
 

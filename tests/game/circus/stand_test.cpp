@@ -147,6 +147,25 @@ TEST_F(CircusStand, PopcornOnADepartingTrayDoesNotBlockTheNext) {
   Serve();
 }
 
+TEST_F(CircusStand, AServedTrayIsHandedUpWholeRatherThanFadedOnTheCounter) {
+  OpenAt(Age::AGE_TWO_PLUS);
+  FillTray();
+  Wait(1);
+  const Handle<Object> served = Tray().Self();
+  const float counter = served->Position().y;
+  Tap(*served);
+  Wait(CircusFeedingTray::kVanishingTime / 2);
+  ASSERT_TRUE(served);
+  EXPECT_GT(served->Position().y, counter + 0.5f);
+  for (const Handle<Object>& part : served->Descendants()) {
+    if (const auto sprite = part->Find<Sprite>()) {
+      EXPECT_EQ(sprite->Alpha(), 1) << part->Path();
+    }
+  }
+  Wait(CircusFeedingTray::kVanishingTime);
+  EXPECT_FALSE(served);
+}
+
 TEST_F(CircusStand, WhatWasBegunForACustomerWhoGivesUpLeavesTheStandInOrder) {
   OpenAt(Age::AGE_FIVE_PLUS);
   AwaitOrder();

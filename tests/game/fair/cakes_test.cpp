@@ -136,6 +136,19 @@ TEST_P(CakesTest, WrongChoicesChangeNothing) {
   CookUntil(STATE_ALL_DONE);
 }
 
+TEST_P(CakesTest, ASpongeLetGoOfLowLandsOnTheCakeFromAbove) {
+  if (GetParam() == Age::AGE_TWO_PLUS) GTEST_SKIP() << "a tapped sponge flies from its pile, above the cake";
+  GoWithLightCakeTo(Mirel::Scenes::FairCooking);
+  CookUntil(STATE_TAKING_INGREDIENTS);
+  CookUntil(STATE_TAKING_CORN);
+  const Handle<Object> sponge = World::Get("Pantry/White").Child(0);
+  Drag(Screen::Middle(*sponge), Screen::Middle(World::Get("table_starting")));
+  float highest = sponge->Position().y;
+  for (int frame = 0; frame < 40; ++frame, Step()) highest = std::max(highest, sponge->Position().y);
+  ASSERT_TRUE(sponge->Name().ends_with("_TAKEN"));
+  EXPECT_GT(highest, sponge->Position().y + 0.3f);
+}
+
 TEST_P(CakesTest, ChoosingThePrintEarlyEndsTheMenusDrop) {
   GoWithLightCakeTo(Mirel::Scenes::FairCooking);
   CookUntil(STATE_CHOOSING_PRINT);
