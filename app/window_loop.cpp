@@ -59,6 +59,9 @@ void WindowLoop::Take(const platform::MinimiseEvent& change) {
   _minimised = change.minimised;
   _runtime.SetInBackground(_minimised);
   if (_minimised) SoundListener::HoldUntilNextFrame();
+  if (!_minimised) _renderer.ShowAgain();
 }
+
+void WindowLoop::Take(const platform::ExposeEvent&) { _renderer.ShowAgain(); }
 
 void WindowLoop::Take(const platform::CloseEvent&) { _runtime.RequestQuit(); }

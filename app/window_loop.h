@@ -21,6 +21,7 @@ class WindowLoop {
   void Take(const platform::TextEvent& text);
   void Take(const platform::FocusEvent& focus);
   void Take(const platform::MinimiseEvent& change);
+  void Take(const platform::ExposeEvent& expose);
   void Take(const platform::CloseEvent& close);
 
   platform::Window& _window;

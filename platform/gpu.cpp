@@ -5,6 +5,7 @@
 #include <SDL2/SDL_opengl.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/sdl.h"
 #include "platform/window.h"
@@ -25,6 +26,19 @@ SDL_BlendMode PremultipliedBlend() {
 
 bool IsOpaque(const Vertex& vertex) { return vertex.color.a == 255; }
 
+// A window that shows its frame by copying it still holds the mark afterwards; one that swaps buffers does not.
+bool KeepsFrames(SDL_Renderer* renderer) {
+  constexpr Rgba kMark{1, 2, 3, 255};
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawColor(renderer, kMark.r, kMark.g, kMark.b, kMark.a);
+  SDL_RenderDrawPoint(renderer, 0, 0);
+  SDL_RenderPresent(renderer);
+  Rgba seen;
+  const SDL_Rect corner{0, 0, 1, 1};
+  return SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &seen, sizeof(seen)) == 0 && seen == kMark;
+}
+
 }  // namespace
 
 Gpu::Gpu(Window& window) {
@@ -38,6 +52,7 @@ Gpu::Gpu(Window& window) {
   const Uint32 pacing = mode.refresh_rate >= kSlowestSynchronisedRate ? SDL_RENDERER_PRESENTVSYNC : 0;
   _renderer = SDL_CreateRenderer(window._window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pacing);
   if (!_renderer) ThrowSdlError("Cannot draw with OpenGL");
+  _windowKeepsFrames = !window._offscreen && KeepsFrames(_renderer);
   SDL_SetRenderDrawBlendMode(_renderer, PremultipliedBlend());
   SDL_RendererInfo facts{};
   SDL_GetRendererInfo(_renderer, &facts);
@@ -47,23 +62,45 @@ Gpu::Gpu(Window& window) {
 Gpu::~Gpu() {
   // Left to SDL, leaving the offscreen target would queue commands after it has freed its queue, and leak them.
   SDL_SetRenderTarget(_renderer, nullptr);
+  for (SDL_Texture* target : {_offscreen.texture, _kept.texture}) {
+    if (target) SDL_DestroyTexture(target);
+  }
   SDL_DestroyRenderer(_renderer);
 }
 
-void Gpu::Begin(Rgba background) {
-  SDL_SetRenderTarget(_renderer, nullptr);
+void Gpu::BeginOffscreen(glm::ivec2 size, Rgba background) {
+  DrawInto(_offscreen, size);
   Clear(background);
 }
 
-void Gpu::BeginOffscreen(glm::ivec2 size, Rgba background) {
-  if (!_offscreen || size != _offscreenSize) {
-    if (_offscreen) SDL_DestroyTexture(_offscreen);
-    _offscreen = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
-    if (!_offscreen) ThrowSdlError("Cannot draw off the screen");
-    _offscreenSize = size;
+bool Gpu::BeginKept(glm::ivec2 size) {
+  if (!_windowKeepsFrames) return DrawInto(_kept, size);
+  SDL_SetRenderTarget(_renderer, nullptr);
+  ForgetDrawState(_renderer);
+  return std::exchange(_kept.size, size) != size;
+}
+
+void Gpu::ShowKept() {
+  SDL_SetRenderTarget(_renderer, nullptr);
+  Clip(std::nullopt);
+  if (!_windowKeepsFrames && _kept.texture && SDL_RenderCopy(_renderer, _kept.texture, nullptr, nullptr) != 0)
+    ThrowSdlError("Cannot show");
+  SDL_RenderPresent(_renderer);
+}
+
+bool Gpu::DrawInto(Target& target, glm::ivec2 size) {
+  const bool made = !target.texture || size != target.size;
+  if (made) {
+    if (target.texture) SDL_DestroyTexture(target.texture);
+    target = {SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y), size};
+    if (!target.texture) ThrowSdlError("Cannot draw off the screen");
+    // Shown as it is, pixel for pixel.
+    SDL_SetTextureBlendMode(target.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(target.texture, SDL_ScaleModeNearest);
   }
-  SDL_SetRenderTarget(_renderer, _offscreen);
-  Clear(background);
+  SDL_SetRenderTarget(_renderer, target.texture);
+  ForgetDrawState(_renderer);
+  return made;
 }
 
 void Gpu::Clear(Rgba background) {
@@ -82,6 +119,13 @@ void Gpu::Clip(const std::optional<ClipRect>& rect) {
   const SDL_Rect clip =
       empty ? SDL_Rect{-1, -1, 1, 1} : SDL_Rect{rect->corner.x, rect->corner.y, rect->size.x, rect->size.y};
   SDL_RenderSetClipRect(_renderer, &clip);
+}
+
+void Gpu::Fill(const ClipRect& rect, Rgba color) {
+  Clip(std::nullopt);
+  SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+  const SDL_Rect area{rect.corner.x, rect.corner.y, rect.size.x, rect.size.y};
+  SDL_RenderFillRect(_renderer, &area);
 }
 
 void Gpu::Draw(const Texture* texture, std::span<const Vertex> triangles) {
@@ -115,7 +159,5 @@ Image Gpu::ReadBack() {
   }
   return image;
 }
-
-void Gpu::Present() { SDL_RenderPresent(_renderer); }
 
 }  // namespace platform

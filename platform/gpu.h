@@ -40,21 +40,25 @@ class Gpu {
   Gpu(const Gpu&) = delete;
   Gpu& operator=(const Gpu&) = delete;
 
-  // Starts a frame in the window.
-  void Begin(Rgba background);
   // Starts a frame of any size that is not shown, only read back.
   void BeginOffscreen(glm::ivec2 size, Rgba background);
+  // Goes on drawing over the frame that is kept from one to the next: the window's own, where it keeps what was drawn
+  // when it is shown, or else a texture. False if it has just been made, for this size, and so holds nothing yet.
+  bool BeginKept(glm::ivec2 size);
+  // Shows the kept frame in the window.
+  void ShowKept();
 
   void Clip(const std::optional<ClipRect>& rect);
+  // Paints over a rectangle, unclipped, and leaves no clipping behind.
+  void Fill(const ClipRect& rect, Rgba color);
   // Three vertices a triangle. Without a texture they are plainly coloured.
   void Draw(const Texture* texture, std::span<const Vertex> triangles);
 
-  // A driver keeps the textures of the last frame until the next is under way. After Begin, this makes it let go.
+  // A driver keeps the textures of the last frame until the next is under way. This makes it let go.
   void ReleaseLastFrame();
 
   // What has been drawn since the frame began.
   Image ReadBack();
-  void Present();
 
  private:
   friend class Texture;
@@ -62,8 +66,17 @@ class Gpu {
   void Clear(Rgba background);
 
   SDL_Renderer* _renderer = nullptr;
-  SDL_Texture* _offscreen = nullptr;
-  glm::ivec2 _offscreenSize{0};
+  struct Target {
+    SDL_Texture* texture = nullptr;
+    glm::ivec2 size{0};
+  };
+
+  // Returns whether it had to be made anew.
+  bool DrawInto(Target& target, glm::ivec2 size);
+
+  Target _offscreen;
+  Target _kept;
+  bool _windowKeepsFrames = false;
   int _longestTextureSide = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace platform {
@@ -12,6 +13,11 @@ void ThrowSdlError(std::string_view what) {
     ~AtThreadEnd() { SDL_TLSCleanup(); }
   } kCleanup;
   throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+void ForgetDrawState(SDL_Renderer* renderer) {
+  const std::array<SDL_Vertex, 3> nothing{};
+  SDL_RenderGeometry(renderer, nullptr, nothing.data(), static_cast<int>(nothing.size()), nullptr, 0);
 }
 
 Image TakeImage(SDL_Surface* surface) {

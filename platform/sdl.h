@@ -20,6 +20,10 @@ Function* FindGlFunction(const char* name) {
   return reinterpret_cast<Function*>(function);
 }
 
+// SDL keeps track of what it last told OpenGL, and a change of target or our own use of a texture can leave it drawing
+// pictures without their texture. A plain draw of nothing puts its idea of the state right.
+void ForgetDrawState(SDL_Renderer* renderer);
+
 // Copies the pixels out of a surface of any format, and frees it.
 Image TakeImage(SDL_Surface* surface);
 

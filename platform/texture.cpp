@@ -17,15 +17,20 @@ namespace {
 // backdrops, which are never shown much smaller than they are drawn.
 constexpr int kLargestReducedTexture = 1024;
 constexpr int kMostReducedCopies = 3;
+// How many texels of a copy the filter mixes into a point, with the drift of a copy whose size was odd.
+constexpr int kFilterReach = 3;
 
 // SDL knows nothing of reduced copies, so the storage of its textures is made and filled through OpenGL.
 class BoundTexture {
  public:
-  explicit BoundTexture(SDL_Texture* texture) : _texture(texture) {
+  BoundTexture(SDL_Renderer* renderer, SDL_Texture* texture) : _renderer(renderer), _texture(texture) {
     if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) ThrowSdlError("Cannot fill a texture");
     FindGlFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
   }
-  ~BoundTexture() { SDL_GL_UnbindTexture(_texture); }
+  ~BoundTexture() {
+    SDL_GL_UnbindTexture(_texture);
+    ForgetDrawState(_renderer);
+  }
   BoundTexture(const BoundTexture&) = delete;
   BoundTexture& operator=(const BoundTexture&) = delete;
 
@@ -49,6 +54,7 @@ class BoundTexture {
   }
 
  private:
+  SDL_Renderer* _renderer;
   SDL_Texture* _texture;
   decltype(glTexSubImage2D)* _write = FindGlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D");
 };
@@ -122,7 +128,9 @@ TexturePixels::TexturePixels(const Image& image, bool reduced)
 std::size_t TexturePixels::BytesFor(glm::ivec2 size) { return PixelCount(size, ReducedCopiesFor(size)) * sizeof(Rgba); }
 
 void TexturePixels::AddReducedCopies() {
-  _opaque = Premultiply(std::span(_pixels).first(PixelCount(_size)));
+  const std::span<Rgba> full = std::span(_pixels).first(PixelCount(_size));
+  _opaque = Premultiply(full);
+  _shape = ShapeOf(full, _size, kFilterReach << _reducedCopies);
   Rgba* copy = _pixels.data();
   glm::ivec2 size = _size;
   for (int level = 1; level <= _reducedCopies; ++level, size /= 2) {
@@ -152,11 +160,12 @@ void Texture::Create(Gpu& gpu, glm::ivec2 size, int reducedCopies) {
   SDL_Texture* texture = SDL_CreateTexture(gpu._renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
   if (!texture) ThrowSdlError("Cannot make a texture");
   _texture.reset(texture, SDL_DestroyTexture);
-  BoundTexture(texture).Allocate(size, _reducedCopies);
+  _renderer = gpu._renderer;
+  BoundTexture(_renderer, texture).Allocate(size, _reducedCopies);
 }
 
 void Texture::Upload(const TexturePixels& pixels) {
-  const BoundTexture bound(_texture.get());
+  const BoundTexture bound(_renderer, _texture.get());
   const Rgba* copy = pixels._pixels.data();
   glm::ivec2 size = _size;
   for (int level = 0; level <= _reducedCopies; ++level, size /= 2) {
@@ -164,6 +173,7 @@ void Texture::Upload(const TexturePixels& pixels) {
     copy += PixelCount(size);
   }
   _opaque = pixels._opaque;
+  _shape = pixels._shape;
 }
 
 }  // namespace platform

@@ -10,12 +10,29 @@
 
 #include "platform/image.h"
 
+struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace platform {
 
 class Gpu;
 class PngReader;
+
+// A strip of a picture across all its rows from `top` to `bottom` (exclusive), in texels from the top left, of which
+// only the columns from `left` to `right` (exclusive) show. A picture's strips run from the top, without gaps between
+// neighbours, and leave out the rows that show nothing.
+struct Strip {
+  int top = 0;
+  int bottom = 0;
+  int left = 0;
+  int right = 0;
+
+  bool operator==(const Strip&) const = default;
+};
+
+// The strips that hold every texel with some alpha, widened by `margin` on every side: what filtering needs, for a
+// texture that is shown with reduced copies, reaches that far. A picture that would lose little is one strip.
+std::vector<Strip> ShapeOf(std::span<const Rgba> pixels, glm::ivec2 size, int margin);
 
 // Memory straight from the system and back to it when freed, whichever thread freed it: pictures are read on other
 // threads, whose own pools would otherwise keep their pixels after the upload.
@@ -55,6 +72,7 @@ class TexturePixels {
   glm::ivec2 _size{0};
   int _reducedCopies = 0;
   bool _opaque = true;
+  std::vector<Strip> _shape;
   // Each copy follows the one twice its size, the full size first. Premultiplied.
   std::vector<Rgba, SystemPages<Rgba>> _pixels;
 };
@@ -74,6 +92,10 @@ class Texture {
   Texture(Gpu& gpu, const TexturePixels& pixels);
 
   glm::ivec2 Size() const { return _size; }
+  // Whether every texel has full alpha.
+  bool IsOpaque() const { return _opaque; }
+  // Where it shows anything; drawing leaves out the rest.
+  const std::vector<Strip>& Shape() const { return _shape; }
   // For a changing texture. The image must be of its size.
   void Replace(const Image& image);
 
@@ -83,10 +105,12 @@ class Texture {
   void Create(Gpu& gpu, glm::ivec2 size, int reducedCopies);
   void Upload(const TexturePixels& pixels);
 
+  SDL_Renderer* _renderer = nullptr;
   std::shared_ptr<SDL_Texture> _texture;
   glm::ivec2 _size{0};
   int _reducedCopies = 0;
   bool _opaque = false;
+  std::vector<Strip> _shape;
 };
 
 }  // namespace platform

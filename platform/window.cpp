@@ -66,6 +66,8 @@ std::optional<WindowEvent> TranslateWindowChange(const SDL_WindowEvent& change) 
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
       return MinimiseEvent{false};
+    case SDL_WINDOWEVENT_EXPOSED:
+      return ExposeEvent{};
     default:
       return std::nullopt;
   }
@@ -82,7 +84,7 @@ TouchEvent FingerTouch(Phase phase, const SDL_TouchFingerEvent& touch, glm::vec2
 
 }  // namespace
 
-Window::Window(const WindowOptions& options) {
+Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {
   StartVideo(options.offscreen);
   // Everything is drawn from back to front.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);

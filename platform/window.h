@@ -39,10 +39,13 @@ struct MinimiseEvent {
   bool minimised;
 };
 
+// What the window showed was lost, and must be shown again.
+struct ExposeEvent {};
+
 // The window's close button, SIGTERM or SIGINT.
 struct CloseEvent {};
 
-using WindowEvent = std::variant<TouchEvent, KeyEvent, TextEvent, FocusEvent, MinimiseEvent, CloseEvent>;
+using WindowEvent = std::variant<TouchEvent, KeyEvent, TextEvent, FocusEvent, MinimiseEvent, ExposeEvent, CloseEvent>;
 
 struct WindowOptions {
   std::string title;
@@ -75,6 +78,7 @@ class Window {
   TouchEvent MouseTouch(TouchEvent::Phase phase, int x, int y) const;
 
   SDL_Window* _window = nullptr;
+  bool _offscreen = false;
 };
 
 }  // namespace platform

@@ -23,6 +23,6 @@ class Painter {
   virtual void Clip(std::optional<Rect> area) = 0;
 
   // Fills `area`, placed by `toScreen`, with the part `uv` of the picture.
-  void Quad(const PictureRef& picture, const Matrix& toScreen, const Rect& area, Color color,
-            const Rect& uv = {{0, 0}, {1, 1}});
+  virtual void Quad(const PictureRef& picture, const Matrix& toScreen, const Rect& area, Color color,
+                    const Rect& uv = {{0, 0}, {1, 1}});
 };

@@ -13,6 +13,10 @@ platform::Rgba Background() {
   return ToGpuColor(camera ? camera->Background().WithAlpha(1) : kBlack);
 }
 
+double ShareOfScreen(double pixels, const Sketch& sketch) {
+  return pixels / static_cast<double>(std::max<std::int64_t>(sketch.Screen().Area(), 1));
+}
+
 }  // namespace
 
 Renderer::Renderer(platform::Window& window) : _gpu(window) {}
@@ -25,26 +29,43 @@ std::unique_ptr<Renderer> Renderer::Offscreen() {
 }
 
 void Renderer::DrawFrame() {
-  if (_offscreenWindow) {
-    Shot();
-    return;
+  // Under way, the frame lets the driver free the textures of the last one before new ones are loaded.
+  const bool fresh = _gpu.BeginKept(Display::Size());
+  Sketch sketch = Record();
+  const std::vector<PixelBox> changes = fresh ? std::vector{sketch.Screen()} : sketch.ChangesFrom(_shown);
+  _lastFrame = {};
+  for (const PixelBox& box : changes) {
+    sketch.Paint(_gpu, box);
+    _lastFrame.filled += ShareOfScreen(sketch.FilledPixels(box), sketch);
   }
-  _gpu.Begin(Background());
-  Paint();
-  _gpu.Present();
+  _lastFrame.painted = !changes.empty();
+  _shown = std::move(sketch);
+  if (!_offscreenWindow && (_lastFrame.painted || std::exchange(_showAgain, false))) _gpu.ShowKept();
+}
+
+double Renderer::Overdraw() {
+  const Sketch sketch = Record();
+  return ShareOfScreen(sketch.FilledPixels(sketch.Screen()), sketch);
 }
 
 platform::Image Renderer::Shot() {
   _gpu.BeginOffscreen(Display::Size(), Background());
-  Paint();
+  const Sketch sketch = Record();
+  sketch.Paint(_gpu, sketch.Screen());
   return _gpu.ReadBack();
 }
 
 void Renderer::SaveShot(const std::filesystem::path& file) { platform::SavePng(Shot(), file); }
 
-void Renderer::Paint() {
+platform::Image Renderer::Shown() {
+  _gpu.BeginKept(_shown.Screen().max);
+  return _gpu.ReadBack();
+}
+
+Sketch Renderer::Record() {
   _textures.Refresh(Content::PicturesInUse());
-  GpuPainter painter(_gpu, _textures, Display::Size());
+  Sketch sketch(glm::ivec2(Display::Size()), Background());
+  GpuPainter painter(_textures, sketch, Display::Size());
   DrawWorld(painter);
-  painter.Flush();
+  return sketch;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/draw/sketch.h"
 #include "engine/draw/texture_cache.h"
 #include "platform/gpu.h"
 #include "platform/window.h"
@@ -10,25 +11,43 @@
 // Puts the running Runtime's world on the GPU. An undrawn run never makes one, and so loads no texture.
 class Renderer {
  public:
+  struct Frame {
+    // Whether anything was painted and shown.
+    bool painted = false;
+    // The pixels painted, for each pixel of the screen.
+    double filled = 0;
+  };
+
   // The window must outlive it.
   explicit Renderer(platform::Window& window);
 
   // One that needs no window or display.
   static std::unique_ptr<Renderer> Offscreen();
 
-  // Loads the textures of the pictures in use, frees the others, clears to the camera's background and draws the world.
+  // Loads the textures of the pictures in use, frees the others, and brings the window up to date with the world. It
+  // paints only where the frame differs from the one before, and when nothing differs it shows nothing new.
   void DrawFrame();
+  const Frame& LastFrame() const { return _lastFrame; }
+  // The window has lost what it showed, and the next frame shows all of it again.
+  void ShowAgain() { _showAgain = true; }
+  // The pixels that a whole frame of the world fills, for each pixel of the screen.
+  double Overdraw();
 
-  // Draws the frame into memory, or into a PNG file.
+  // Draws a whole frame afresh into memory, or into a PNG file.
   platform::Image Shot();
   void SaveShot(const std::filesystem::path& file);
+  // What the window shows after the last DrawFrame.
+  platform::Image Shown();
 
   std::size_t TextureCount() const { return _textures.Count(); }
 
  private:
-  void Paint();
+  Sketch Record();
 
   std::unique_ptr<platform::Window> _offscreenWindow;
   platform::Gpu _gpu;
   TextureCache _textures{_gpu};
+  Sketch _shown;
+  Frame _lastFrame;
+  bool _showAgain = false;
 };

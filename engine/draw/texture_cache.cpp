@@ -45,7 +45,7 @@ void TextureCache::Refresh(const std::vector<PictureRef>& inUse) {
   for (const PictureRef& picture : inUse) Find(picture);
 }
 
-const platform::Texture* TextureCache::Find(const PictureRef& picture) {
+TextureCache::Shown TextureCache::Find(const PictureRef& picture) {
   if (!Holds(picture)) {
     if (picture->File().empty()) {
       Upload(picture);
@@ -53,7 +53,8 @@ const platform::Texture* TextureCache::Find(const PictureRef& picture) {
       LoadFile(picture);
     }
   }
-  return _entries.at(picture.get()).texture.get();
+  const Entry& entry = _entries.at(picture.get());
+  return {entry.texture.get(), entry.identity};
 }
 
 bool TextureCache::Holds(const PictureRef& picture) const {
@@ -90,7 +91,7 @@ void TextureCache::LoadFiles(const std::vector<PictureRef>& pictures) {
 }
 
 void TextureCache::Add(const PictureRef& picture, const platform::TextureRead& read) {
-  Entry& entry = _entries[picture.get()] = {picture, nullptr, picture->Version()};
+  Entry& entry = _entries[picture.get()] = {picture, nullptr, picture->Version(), ++_lastIdentity};
   try {
     if (const auto* error = std::get_if<std::string>(&read)) throw std::runtime_error(*error);
     entry.texture = std::make_unique<platform::Texture>(_gpu, std::get<platform::TexturePixels>(read));
@@ -104,6 +105,7 @@ void TextureCache::Upload(const PictureRef& picture) {
   if (entry.picture.expired()) entry.texture.reset();
   entry.picture = picture;
   entry.version = picture->Version();
+  entry.identity = ++_lastIdentity;
 
   const Bitmap& bitmap = picture->Pixels();
   if (bitmap.pixels.empty()) {

@@ -16,8 +16,13 @@ class TextureCache {
   // A small screen gets the small copies of the art; all are loaded anew when it is resized past that size.
   void Refresh(const std::vector<PictureRef>& inUse);
 
-  // Null for a picture without pixels, or one whose file could not be read (which is logged once).
-  const platform::Texture* Find(const PictureRef& picture);
+  struct Shown {
+    // Null for a picture without pixels, or one whose file could not be read (which is logged once).
+    const platform::Texture* texture = nullptr;
+    // Changes whenever the texture or its pixels do, and is never used again.
+    std::uint64_t identity = 0;
+  };
+  Shown Find(const PictureRef& picture);
 
   std::size_t Count() const { return _entries.size(); }
 
@@ -26,6 +31,7 @@ class TextureCache {
     std::weak_ptr<const Picture> picture;
     std::unique_ptr<platform::Texture> texture;
     unsigned version = 0;
+    std::uint64_t identity = 0;
   };
 
   bool Holds(const PictureRef& picture) const;
@@ -39,4 +45,5 @@ class TextureCache {
   platform::Gpu& _gpu;
   std::unordered_map<const Picture*, Entry> _entries;
   bool _small = false;
+  std::uint64_t _lastIdentity = 0;
 };

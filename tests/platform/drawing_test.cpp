@@ -100,6 +100,47 @@ TEST_F(Drawing, FilesReadSideBySideArriveOnceEachWithTheirOwnFaults) {
   }
 }
 
+// Whether every texel with some alpha lies within a strip, `margin` inside its edges.
+bool Covers(const std::vector<Strip>& shape, const Image& picture, int margin) {
+  for (int y = 0; y < picture.size.y; ++y) {
+    for (int x = 0; x < picture.size.x; ++x) {
+      if (picture.At(x, y).a == 0) continue;
+      const auto holds = [&](const Strip& strip) {
+        return (strip.left <= x - margin || strip.left == 0) &&
+               (x + margin < strip.right || strip.right == picture.size.x);
+      };
+      for (int row = std::max(0, y - margin); row <= std::min(picture.size.y - 1, y + margin); ++row) {
+        const auto strip =
+            std::ranges::find_if(shape, [&](const Strip& each) { return each.top <= row && row < each.bottom; });
+        if (strip == shape.end() || !holds(*strip)) return false;
+      }
+    }
+  }
+  return true;
+}
+
+TEST(Shape, HoldsEveryTexelThatShowsAndLeavesOutTheEmptyBorder) {
+  Image ring({200, 120});
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const float distance = glm::distance(glm::vec2(x, y), glm::vec2(90, 60));
+      if (distance > 30 && distance < 50) ring.pixels[y * 200 + x] = {0, 0, 0, static_cast<std::uint8_t>(x % 7 + 1)};
+    }
+  }
+  Image speck({64, 64});
+  speck.pixels[10 * 64 + 60] = kRed;
+  for (const auto& [name, picture, margin] : {std::tuple{"ring", ring, 3}, {"ring", ring, 24}, {"speck", speck, 2}}) {
+    const std::vector<Strip> shape = ShapeOf(picture.pixels, picture.size, margin);
+    EXPECT_TRUE(Covers(shape, picture, margin)) << name << margin;
+    std::int64_t area = 0;
+    for (const Strip& strip : shape) area += std::int64_t{strip.bottom - strip.top} * (strip.right - strip.left);
+    EXPECT_LT(area, 0.75 * picture.size.x * picture.size.y) << name << margin;
+  }
+  EXPECT_EQ(ShapeOf(speck.pixels, speck.size, 2), (std::vector<Strip>{{0, 16, 58, 63}}));
+  EXPECT_TRUE(ShapeOf(Image({8, 8}).pixels, {8, 8}, 2).empty());
+  EXPECT_EQ(ShapeOf(Image({8, 8}, kBlue).pixels, {8, 8}, 2), (std::vector<Strip>{{0, 8, 0, 8}}));
+}
+
 TEST(Font, DrawsTextAsWideAsItMeasures) {
   const Font font("/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf");
   for (const int size : {14, 40, 120}) {

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <map>
 
@@ -44,6 +45,8 @@ class Chain : public Harness {
     // The frames between transitions, with the robot's looking.
     double play = 0;
     int frames = 0;
+    // Of whole frames drawn during play: the pixels filled for each pixel of the screen.
+    std::vector<double> overdraw;
   };
 
   // Without a renderer nothing is drawn.
@@ -82,10 +85,10 @@ class Chain : public Harness {
     const double workBefore = _renderer ? ThreadSeconds() : 0;
     Harness::RunFrame();
     const bool loaded = before != World::ActiveScene();
-    if (_renderer && (loaded || SceneName() == firstScene || Frame::Number() % kFramesToADrawnOne == 0)) {
-      _renderer->DrawFrame();
-    }
+    const bool sampled = Frame::Number() % kFramesToADrawnOne == 0;
+    if (_renderer && (loaded || SceneName() == firstScene || sampled)) _renderer->DrawFrame();
     SceneTimes& scene = times[SceneName()];
+    if (_renderer && sampled && !loaded && !GameProbe::IsLoading()) scene.overdraw.push_back(_renderer->Overdraw());
     if (loaded) {
       scene.load = std::max(scene.load, frame.Seconds());
       if (_renderer) scene.loadWork = std::max(scene.loadWork, ThreadSeconds() - workBefore);
@@ -116,6 +119,12 @@ void MeasureDrawnChain(Report& report, double emptyMebibytes) {
   report.AtMostTimes("peak memory", PeakMebibytesOf(getpid()), emptyMebibytes, 1.8, "MiB");
   report.AtMost("pictures decoded during play", static_cast<double>(chain.latePictures.size()), 0, "");
   for (const std::string& picture : chain.latePictures) report.Heading("    " + picture);
+  report.Heading("Pixels filled for each pixel of the screen by a whole frame (each scene's median)");
+  for (auto& [scene, times] : chain.times) {
+    if (times.overdraw.empty()) continue;
+    std::ranges::sort(times.overdraw);
+    report.Note(scene, times.overdraw[times.overdraw.size() / 2], "times");
+  }
   report.Heading("Loading, with the textures and the first frame (each scene's slowest)");
   for (const auto& [scene, times] : chain.times) {
     if (times.load == 0) continue;

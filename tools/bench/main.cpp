@@ -16,6 +16,7 @@ bool MeasureInWindows(Report& report) {
   // The sound is decoded and mixed as for a device, also on a machine without one.
   setenv("ALSOFT_DRIVERS", "null", 1);
   const double emptyMebibytes = MeasureMenu(report, display);
+  MeasureGamesInWindows(report);
   return Process({"/proc/self/exe", "--drawn-chain", std::to_string(emptyMebibytes)}).Succeeds();
 }
 
@@ -25,10 +26,20 @@ int main(int count, char** arguments) {
   try {
     bool undrawnOnly = false;
     double emptyMebibytes = 0;
+    std::string scene;
+    std::filesystem::path ready;
+    bool play = false;
     CLI::App app("Measures Food Stands against its limits of time and memory. It needs Xvfb.", "bench");
     app.add_flag("--undrawn", undrawnOnly, "Only what needs no window");
     app.add_option("--drawn-chain", emptyMebibytes, "Only the chain, on this display, given the empty window's MiB");
+    app.add_option("--scene", scene, "Only show this scene in a window, until ended");
+    app.add_option("--ready", ready, "With --scene: written once the scene shows");
+    app.add_flag("--play", play, "With --scene: the robot plays");
     CLI11_PARSE(app, count, arguments);
+    if (!scene.empty()) {
+      ShowSceneInWindow(scene, play, ready);
+      return EXIT_SUCCESS;
+    }
 
     Report report;
     bool windowsMet = true;

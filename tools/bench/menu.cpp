@@ -62,6 +62,16 @@ Figures Medians(std::vector<Figures> runs) {
   return medians;
 }
 
+// The pair of runs whose ratio is the median: a busy machine slows both of a pair alike.
+std::pair<double, double> MedianPair(const std::vector<Figures>& empty, const std::vector<Figures>& game) {
+  std::vector<std::pair<double, double>> pairs;
+  for (std::size_t run = 0; run < empty.size(); ++run) {
+    pairs.emplace_back(empty[run].processorShare, game[run].processorShare);
+  }
+  std::ranges::sort(pairs, {}, [](const auto& pair) { return pair.second / pair.first; });
+  return pairs[pairs.size() / 2];
+}
+
 // The start-up scene fades out, and the menu in.
 double FadeSeconds() {
   const TemporaryFolder data;
@@ -82,15 +92,16 @@ double MeasureMenu(Report& report, const VirtualDisplay& display) {
   }
   const Figures empty = Medians(emptyRuns);
   const Figures game = Medians(gameRuns);
+  const auto [emptyShare, gameShare] = MedianPair(emptyRuns, gameRuns);
 
   report.Heading(fmt::format("An empty window that draws one picture (medians of {} runs)", kRuns));
   report.Note("start to its first picture", empty.startSeconds * 1000, "ms");
   report.Note("peak memory", empty.mebibytes, "MiB");
-  report.Note("processor time", empty.processorShare * 100, "% of a core");
+  report.Note("processor time (of the median pair)", emptyShare * 100, "% of a core");
   report.Heading("The game on its menu");
   report.AtMostTimes("start, less the fixed fades", (game.startSeconds - FadeSeconds()) * 1000,
                      empty.startSeconds * 1000, 1.5, "ms");
   report.AtMostTimes("peak memory", game.mebibytes, empty.mebibytes, 1.4, "MiB");
-  report.AtMostTimes("processor time", game.processorShare * 100, empty.processorShare * 100, 3, "% of a core");
+  report.AtMostTimes("processor time (of the median pair)", gameShare * 100, emptyShare * 100, 2, "% of a core");
   return empty.mebibytes;
 }

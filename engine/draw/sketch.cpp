@@ -1,0 +1,227 @@
+#include "engine/draw/sketch.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Painting a few boxes costs little more than one for each; many would cost more in calls than they save in pixels.
+constexpr std::size_t kMostBoxes = 16;
+// How far the orders of two frames are searched for where they meet again.
+constexpr std::size_t kLongestDetour = 12;
+
+using Polygon = std::vector<glm::vec2>;
+
+// The part of a convex polygon on the side of a line where `inside` holds.
+template <class Inside, class Crossing>
+Polygon Cut(const Polygon& polygon, Inside inside, Crossing crossing) {
+  Polygon kept;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const glm::vec2 from = polygon[i];
+    const glm::vec2 to = polygon[(i + 1) % polygon.size()];
+    if (inside(from)) kept.push_back(from);
+    if (inside(from) != inside(to)) kept.push_back(crossing(from, to));
+  }
+  return kept;
+}
+
+double ClippedArea(const std::array<glm::vec2, 3>& triangle, const PixelBox& box) {
+  Polygon polygon(triangle.begin(), triangle.end());
+  for (int axis = 0; axis < 2; ++axis) {
+    for (const bool low : {true, false}) {
+      const float edge = static_cast<float>(low ? box.min[axis] : box.max[axis]);
+      const auto inside = [=](glm::vec2 point) { return low ? point[axis] >= edge : point[axis] <= edge; };
+      const auto crossing = [=](glm::vec2 from, glm::vec2 to) {
+        return glm::mix(from, to, (edge - from[axis]) / (to[axis] - from[axis]));
+      };
+      polygon = Cut(polygon, inside, crossing);
+    }
+  }
+  double twice = 0;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const glm::vec2 a = polygon[i];
+    const glm::vec2 b = polygon[(i + 1) % polygon.size()];
+    twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+PixelBox BoundsOf(std::span<const platform::Vertex> vertices) {
+  glm::vec2 low = vertices[0].position;
+  glm::vec2 high = low;
+  for (const platform::Vertex& vertex : vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  // A pixel is drawn when its centre is inside; one more on each side allows for the GPU's rounding.
+  return {glm::ivec2(glm::floor(low)) - 1, glm::ivec2(glm::ceil(high)) + 1};
+}
+
+// Joins boxes that cost no more painted together, then the closest until few are left.
+std::vector<PixelBox> Merged(std::vector<PixelBox> boxes) {
+  const auto growth = [](const PixelBox& a, const PixelBox& b) { return a.Joined(b).Area() - a.Area() - b.Area(); };
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < boxes.size() && !joined; ++i) {
+      for (std::size_t j = i + 1; j < boxes.size() && !joined; ++j) {
+        if (growth(boxes[i], boxes[j]) > 0) continue;
+        boxes[i] = boxes[i].Joined(boxes[j]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+        joined = true;
+      }
+    }
+  }
+  while (boxes.size() > kMostBoxes) {
+    std::pair<std::size_t, std::size_t> best{0, 1};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        if (growth(boxes[i], boxes[j]) < growth(boxes[best.first], boxes[best.second])) best = {i, j};
+      }
+    }
+    boxes[best.first] = boxes[best.first].Joined(boxes[best.second]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best.second));
+  }
+  return boxes;
+}
+
+}  // namespace
+
+void Sketch::Add(const platform::Texture* texture, std::uint64_t identity, const PixelBox& clip,
+                 std::span<const platform::Vertex> triangles, const PixelBox& hides,
+                 std::span<const std::size_t> pieces) {
+  if (triangles.empty()) return;
+  const PixelBox bounds = BoundsOf(triangles).Within(clip).Within(Screen());
+  if (bounds.IsEmpty()) return;
+  const std::size_t firstPart = _parts.size();
+  std::size_t start = 0;
+  for (const std::size_t count : pieces) {
+    const PixelBox part = BoundsOf(triangles.subspan(start, count)).Within(bounds);
+    if (!part.IsEmpty()) _parts.push_back({part, start, count});
+    start += count;
+  }
+  if (pieces.empty()) _parts.push_back({bounds, 0, triangles.size()});
+  _calls.push_back({texture, identity, clip, bounds, hides.Within(bounds), _vertices.size(), triangles.size(),
+                    firstPart, _parts.size() - firstPart});
+  _vertices.insert(_vertices.end(), triangles.begin(), triangles.end());
+}
+
+void Sketch::AddPartsOf(const Call& call, std::vector<PixelBox>& boxes) const {
+  for (const Part& part : std::span(_parts).subspan(call.firstPart, call.parts)) boxes.push_back(part.box);
+}
+
+std::span<const platform::Vertex> Sketch::VerticesOf(const Call& call) const {
+  return std::span(_vertices).subspan(call.first, call.count);
+}
+
+bool Sketch::Same(const Call& call, const Sketch& other, const Call& theirs) const {
+  if (call.identity != theirs.identity || call.clip != theirs.clip || call.count != theirs.count) return false;
+  return std::memcmp(VerticesOf(call).data(), other.VerticesOf(theirs).data(), call.count * sizeof(platform::Vertex)) ==
+         0;
+}
+
+std::pair<std::size_t, std::size_t> Sketch::Detour(const Sketch& before, std::size_t mine, std::size_t theirs) const {
+  const std::size_t count = _calls.size() - mine;
+  const std::size_t theirCount = before._calls.size() - theirs;
+  for (std::size_t steps = 1; steps <= kLongestDetour; ++steps) {
+    for (std::size_t added = 0; added <= steps; ++added) {
+      const std::size_t removed = steps - added;
+      if (added < count && removed < theirCount &&
+          Same(_calls[mine + added], before, before._calls[theirs + removed])) {
+        return {added, removed};
+      }
+    }
+  }
+  // A change in the same place, or one too large to follow.
+  return {std::min<std::size_t>(count, 1), std::min<std::size_t>(theirCount, 1)};
+}
+
+std::vector<PixelBox> Sketch::ChangesFrom(const Sketch& before) const {
+  if (_size != before._size || _background != before._background) return {Screen()};
+  std::vector<PixelBox> changed;
+  const auto differ = [&](std::size_t mine, std::size_t theirs) {
+    return !Same(_calls[mine], before, before._calls[theirs]);
+  };
+  // Walks both orders side by side. Where they part, the nearest call of one that the other has again is where they
+  // meet, so that a call that comes or goes costs only its own pixels.
+  std::size_t mine = 0;
+  std::size_t theirs = 0;
+  while (mine < _calls.size() || theirs < before._calls.size()) {
+    if (mine < _calls.size() && theirs < before._calls.size() && !differ(mine, theirs)) {
+      ++mine;
+      ++theirs;
+      continue;
+    }
+    const auto [added, removed] = Detour(before, mine, theirs);
+    for (std::size_t end = mine + added; mine < end; ++mine) AddPartsOf(_calls[mine], changed);
+    for (std::size_t end = theirs + removed; theirs < end; ++theirs) before.AddPartsOf(before._calls[theirs], changed);
+  }
+  return Merged(std::move(changed));
+}
+
+Sketch::Seen Sketch::SeenIn(const PixelBox& box) const {
+  std::vector<std::size_t> hiders;
+  for (std::size_t i = 0; i < _calls.size(); ++i) {
+    if (_calls[i].hides.Overlaps(box)) hiders.push_back(i);
+  }
+  Seen seen;
+  std::size_t first = 0;
+  for (auto hider = hiders.rbegin(); hider != hiders.rend(); ++hider) {
+    if (!_calls[*hider].hides.Holds(box)) continue;
+    first = *hider;
+    seen.background = false;
+    break;
+  }
+  for (std::size_t i = first; i < _calls.size(); ++i) {
+    const PixelBox part = _calls[i].bounds.Within(box);
+    if (part.IsEmpty()) continue;
+    const auto hidden = [&](std::size_t hider) { return hider > i && _calls[hider].hides.Holds(part); };
+    if (std::ranges::none_of(hiders, hidden)) seen.calls.push_back(i);
+  }
+  return seen;
+}
+
+void Sketch::Paint(platform::Gpu& gpu, const PixelBox& box) const {
+  const Seen seen = SeenIn(box);
+  if (seen.background) gpu.Fill(box.ToClip(), _background);
+  std::optional<PixelBox> clip;
+  const platform::Texture* texture = nullptr;
+  std::vector<platform::Vertex> waiting;
+  const auto send = [&] {
+    if (!waiting.empty()) gpu.Draw(texture, waiting);
+    waiting.clear();
+  };
+  for (const std::size_t index : seen.calls) {
+    const Call& call = _calls[index];
+    const PixelBox within = call.clip.Within(box);
+    if (within != clip || call.texture != texture) {
+      send();
+      if (within != clip) gpu.Clip(within.ToClip());
+      clip = within;
+      texture = call.texture;
+    }
+    // Only the pieces that reach into the box: the GPU would spend as long on the others only to find them outside.
+    const std::span<const platform::Vertex> vertices = VerticesOf(call);
+    for (const Part& part : std::span(_parts).subspan(call.firstPart, call.parts)) {
+      if (!part.box.Overlaps(box)) continue;
+      const auto piece = vertices.subspan(part.first, part.count);
+      waiting.insert(waiting.end(), piece.begin(), piece.end());
+    }
+  }
+  send();
+}
+
+double Sketch::FilledPixels(const PixelBox& box) const {
+  const Seen seen = SeenIn(box);
+  double filled = seen.background ? static_cast<double>(box.Area()) : 0;
+  for (const std::size_t index : seen.calls) {
+    const Call& call = _calls[index];
+    const PixelBox within = call.clip.Within(box);
+    const std::span<const platform::Vertex> vertices = VerticesOf(call);
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+      filled += ClippedArea({vertices[i].position, vertices[i + 1].position, vertices[i + 2].position}, within);
+    }
+  }
+  return filled;
+}

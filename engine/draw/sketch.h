@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/common.hpp>
+#include <glm/vec2.hpp>
+#include <span>
+#include <vector>
+
+#include "platform/gpu.h"
+
+// A rectangle of whole pixels from the top left of the screen, `max` excluded.
+struct PixelBox {
+  glm::ivec2 min{0};
+  glm::ivec2 max{0};
+
+  bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+  std::int64_t Area() const { return IsEmpty() ? 0 : std::int64_t{max.x - min.x} * (max.y - min.y); }
+  PixelBox Within(const PixelBox& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  PixelBox Joined(const PixelBox& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+  bool Overlaps(const PixelBox& other) const { return !Within(other).IsEmpty(); }
+  bool Holds(const PixelBox& other) const { return other.IsEmpty() || other.Within(*this) == other; }
+  platform::ClipRect ToClip() const { return {min, max - min}; }
+
+  bool operator==(const PixelBox&) const = default;
+};
+
+// One frame, as it is sent to the GPU: what each draw call paints, in order, over the background. Two sketches tell
+// where their frames differ, so that a kept frame can be brought up to date by painting only there.
+class Sketch {
+ public:
+  Sketch() = default;
+  Sketch(glm::ivec2 size, platform::Rgba background) : _size(size), _background(background) {}
+
+  // `identity` stands for the texture's content, and is never given to another; 0 for none. `hides` is where the
+  // triangles cover all that is under them. `pieces` counts the vertices of each part that lies apart from the others,
+  // so that a change repaints the parts, not all that is between them; none stands for one piece.
+  void Add(const platform::Texture* texture, std::uint64_t identity, const PixelBox& clip,
+           std::span<const platform::Vertex> triangles, const PixelBox& hides = {},
+           std::span<const std::size_t> pieces = {});
+
+  // Where this frame differs from `before`, in a few boxes that do not overlap much.
+  std::vector<PixelBox> ChangesFrom(const Sketch& before) const;
+
+  // Paints the background and every call that shows in the box, clipped to it.
+  void Paint(platform::Gpu& gpu, const PixelBox& box) const;
+  // The pixels that Paint fills in the box, the background's included, counted once for each call that covers them.
+  double FilledPixels(const PixelBox& box) const;
+
+  PixelBox Screen() const { return {{0, 0}, _size}; }
+  std::size_t Calls() const { return _calls.size(); }
+
+ private:
+  struct Call {
+    const platform::Texture* texture;
+    std::uint64_t identity;
+    PixelBox clip;
+    // Of its pixels, within the clip.
+    PixelBox bounds;
+    PixelBox hides;
+    std::size_t first;
+    std::size_t count;
+    std::size_t firstPart;
+    std::size_t parts;
+  };
+
+  struct Seen {
+    bool background = true;
+    std::vector<std::size_t> calls;
+  };
+
+  // What shows in the box: the calls after the last that hides all of it, less those that a later one hides.
+  Seen SeenIn(const PixelBox& box) const;
+  std::span<const platform::Vertex> VerticesOf(const Call& call) const;
+  void AddPartsOf(const Call& call, std::vector<PixelBox>& boxes) const;
+  bool Same(const Call& call, const Sketch& other, const Call& theirs) const;
+  // From where the orders part: how many calls of this one, and of `before`, to pass until they meet again.
+  std::pair<std::size_t, std::size_t> Detour(const Sketch& before, std::size_t mine, std::size_t theirs) const;
+
+  glm::ivec2 _size{0};
+  platform::Rgba _background;
+  std::vector<Call> _calls;
+  std::vector<platform::Vertex> _vertices;
+  struct Part {
+    PixelBox box;
+    // Of the call's vertices.
+    std::size_t first;
+    std::size_t count;
+  };
+
+  // Each call's pieces.
+  std::vector<Part> _parts;
+};
