@@ -62,7 +62,7 @@ Gpu::Gpu(Window& window) {
 Gpu::~Gpu() {
   // Left to SDL, leaving the offscreen target would queue commands after it has freed its queue, and leak them.
   SDL_SetRenderTarget(_renderer, nullptr);
-  for (SDL_Texture* target : {_offscreen.texture, _kept.texture}) {
+  for (SDL_Texture* target : {_offscreen.texture, _kept.texture, _spare.texture}) {
     if (target) SDL_DestroyTexture(target);
   }
   SDL_DestroyRenderer(_renderer);
@@ -80,6 +80,33 @@ bool Gpu::BeginKept(glm::ivec2 size) {
   return std::exchange(_kept.size, size) != size;
 }
 
+// A target cannot be copied onto itself, so the frame goes through a second texture.
+void Gpu::MoveKept(glm::ivec2 by) {
+  const glm::ivec2 size = _kept.size;
+  Make(_spare, size);
+  Clip(std::nullopt);
+  const SDL_Rect to{by.x, by.y, size.x, size.y};
+  if (_windowKeepsFrames) {
+    SDL_RenderFlush(_renderer);
+    float width = 0;
+    float height = 0;
+    if (SDL_GL_BindTexture(_spare.texture, &width, &height) != 0) ThrowSdlError("Cannot move the frame");
+    // A texture that SDL addresses in texels is a rectangle one.
+    const GLenum kind = width > 1 ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D;
+    FindGlFunction<decltype(glCopyTexSubImage2D)>("glCopyTexSubImage2D")(kind, 0, 0, 0, 0, 0, size.x, size.y);
+    SDL_GL_UnbindTexture(_spare.texture);
+    ForgetDrawState(_renderer);
+    // OpenGL reads a window from its bottom row up.
+    if (SDL_RenderCopyEx(_renderer, _spare.texture, nullptr, &to, 0, nullptr, SDL_FLIP_VERTICAL) != 0) {
+      ThrowSdlError("Cannot move the frame");
+    }
+    return;
+  }
+  DrawInto(_spare, size);
+  if (SDL_RenderCopy(_renderer, _kept.texture, nullptr, &to) != 0) ThrowSdlError("Cannot move the frame");
+  std::swap(_kept, _spare);
+}
+
 void Gpu::ShowKept() {
   SDL_SetRenderTarget(_renderer, nullptr);
   Clip(std::nullopt);
@@ -89,6 +116,13 @@ void Gpu::ShowKept() {
 }
 
 bool Gpu::DrawInto(Target& target, glm::ivec2 size) {
+  const bool made = Make(target, size);
+  SDL_SetRenderTarget(_renderer, target.texture);
+  ForgetDrawState(_renderer);
+  return made;
+}
+
+bool Gpu::Make(Target& target, glm::ivec2 size) {
   const bool made = !target.texture || size != target.size;
   if (made) {
     if (target.texture) SDL_DestroyTexture(target.texture);
@@ -98,8 +132,6 @@ bool Gpu::DrawInto(Target& target, glm::ivec2 size) {
     SDL_SetTextureBlendMode(target.texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(target.texture, SDL_ScaleModeNearest);
   }
-  SDL_SetRenderTarget(_renderer, target.texture);
-  ForgetDrawState(_renderer);
   return made;
 }
 

@@ -45,6 +45,8 @@ class Gpu {
   // Goes on drawing over the frame that is kept from one to the next: the window's own, where it keeps what was drawn
   // when it is shown, or else a texture. False if it has just been made, for this size, and so holds nothing yet.
   bool BeginKept(glm::ivec2 size);
+  // Moves the kept frame's pixels by whole pixels, right and down; what they leave is to be painted.
+  void MoveKept(glm::ivec2 by);
   // Shows the kept frame in the window.
   void ShowKept();
 
@@ -71,11 +73,14 @@ class Gpu {
     glm::ivec2 size{0};
   };
 
-  // Returns whether it had to be made anew.
+  // Both return whether it had to be made anew.
   bool DrawInto(Target& target, glm::ivec2 size);
+  bool Make(Target& target, glm::ivec2 size);
 
   Target _offscreen;
   Target _kept;
+  // For moving the kept frame.
+  Target _spare;
   bool _windowKeepsFrames = false;
   int _longestTextureSide = 0;
 };
