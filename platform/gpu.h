@@ -47,6 +47,8 @@ class Gpu {
   bool BeginKept(glm::ivec2 size);
   // Moves the kept frame's pixels by whole pixels, right and down; what they leave is to be painted.
   void MoveKept(glm::ivec2 by);
+  // Frees the texture that moving takes, until the next move: a screenful of memory.
+  void StopMoving();
   // Shows the kept frame in the window.
   void ShowKept();
 
@@ -56,7 +58,8 @@ class Gpu {
   // Three vertices a triangle. Without a texture they are plainly coloured.
   void Draw(const Texture* texture, std::span<const Vertex> triangles);
 
-  // A driver keeps the textures of the last frame until the next is under way. This makes it let go.
+  // A driver keeps the textures of the last frame until the next is under way. This makes it let go, and frees the
+  // texture that moving takes.
   void ReleaseLastFrame();
 
   // What has been drawn since the frame began.
@@ -76,10 +79,11 @@ class Gpu {
   // Both return whether it had to be made anew.
   bool DrawInto(Target& target, glm::ivec2 size);
   bool Make(Target& target, glm::ivec2 size);
+  void MoveWindowsFrame(glm::ivec2 by);
 
   Target _offscreen;
   Target _kept;
-  // For moving the kept frame.
+  // For moving the kept frame: the whole frame for a texture, a band of it for the window.
   Target _spare;
   bool _windowKeepsFrames = false;
   int _longestTextureSide = 0;

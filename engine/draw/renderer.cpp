@@ -43,6 +43,7 @@ void Renderer::DrawFrame() {
   const Sketch::Changes changes = fresh ? Sketch::Changes{.boxes = {sketch.Screen()}} : sketch.ChangesFrom(_shown);
   _lastFrame = {.moved = changes.move != glm::ivec2(0)};
   if (_lastFrame.moved) _gpu.MoveKept(changes.move);
+  if (!sketch.MovesByWholePixels()) _gpu.StopMoving();
   for (const PixelBox& box : changes.boxes) {
     sketch.Paint(_gpu, box);
     _lastFrame.filled += ShareOfScreen(sketch.FilledPixels(box), sketch);
