@@ -67,5 +67,6 @@ Sketch Renderer::Record() {
   Sketch sketch(glm::ivec2(Display::Size()), Background());
   GpuPainter painter(_textures, sketch, Display::Size());
   DrawWorld(painter);
+  sketch.ChooseSampling();
   return sketch;
 }
