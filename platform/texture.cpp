@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/gpu.h"
@@ -19,6 +20,11 @@ constexpr int kLargestReducedTexture = 1024;
 constexpr int kMostReducedCopies = 3;
 // How many texels of a copy the filter mixes into a point, with the drift of a copy whose size was odd.
 constexpr int kFilterReach = 3;
+// Rounds down to the sharper copy.
+constexpr float kCopyBias = -0.5f;
+// The copy nearest to the scale is sampled, so the full size serves up to half a copy's step past it; less a little
+// for the GPU's rounding, which would take the next copy for some pixels at the very edge.
+const float kFullSizeServesUpTo = std::exp2(0.5f - kCopyBias) * 0.99f;
 
 // SDL knows nothing of reduced copies, so the storage of its textures is made and filled through OpenGL.
 class BoundTexture {
@@ -40,13 +46,17 @@ class BoundTexture {
     // Told first, the driver makes room for all copies at once instead of moving the pixels later.
     if (reducedCopies > 0) {
       set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(reducedCopies));
-      set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-      // Rounds down to the sharper copy.
-      set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.5f);
+      SampleCopies(true);
+      set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kCopyBias);
     }
     for (int level = 0; level <= reducedCopies; ++level, size /= 2) {
       allocate(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
+  }
+
+  void SampleCopies(bool copies) const {
+    FindGlFunction<decltype(glTexParameteri)>("glTexParameteri")(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                                                                 copies ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   }
 
   void Write(int level, glm::ivec2 size, const Rgba* pixels) const {
@@ -162,6 +172,16 @@ void Texture::Create(Gpu& gpu, glm::ivec2 size, int reducedCopies) {
   _texture.reset(texture, SDL_DestroyTexture);
   _renderer = gpu._renderer;
   BoundTexture(_renderer, texture).Allocate(size, _reducedCopies);
+  _samplesCopies = _reducedCopies > 0;
+}
+
+void Texture::ShownAtMost(float texelsAPixel) const {
+  const bool copies = _reducedCopies > 0 && !(texelsAPixel <= kFullSizeServesUpTo);
+  if (copies == _samplesCopies) return;
+  // The draws that wait were meant for the filter they were given.
+  SDL_RenderFlush(_renderer);
+  BoundTexture(_renderer, _texture.get()).SampleCopies(copies);
+  _samplesCopies = copies;
 }
 
 void Texture::Upload(const TexturePixels& pixels) {

@@ -77,5 +77,6 @@ Sketch Renderer::Record() {
   Sketch sketch(glm::ivec2(Display::Size()), Background(), GridOfTheWorld());
   GpuPainter painter(_textures, sketch, Display::Size());
   DrawWorld(painter);
+  sketch.ChooseSampling();
   return sketch;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -72,6 +73,26 @@ std::vector<PixelBox> EdgesComingIntoView(const PixelBox& screen, glm::ivec2 mov
   return edges;
 }
 
+// The most texels that the triangles show to a pixel along either side of the screen, summed over the texture's sides:
+// no GPU measures the scale as larger.
+float TexelsAPixel(std::span<const platform::Vertex> triangles, glm::ivec2 textureSize) {
+  float most = 0;
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const glm::vec2 across = triangles[i + 1].position - triangles[i].position;
+    const glm::vec2 down = triangles[i + 2].position - triangles[i].position;
+    const float area = across.x * down.y - across.y * down.x;
+    // It covers no pixel.
+    if (std::abs(area) < 1e-3f) continue;
+    const glm::vec2 texels(textureSize);
+    const glm::vec2 texelsAcross = (triangles[i + 1].uv - triangles[i].uv) * texels;
+    const glm::vec2 texelsDown = (triangles[i + 2].uv - triangles[i].uv) * texels;
+    const glm::vec2 alongX = (texelsAcross * down.y - texelsDown * across.y) / area;
+    const glm::vec2 alongY = (texelsDown * across.x - texelsAcross * down.x) / area;
+    most = std::max({most, std::abs(alongX.x) + std::abs(alongX.y), std::abs(alongY.x) + std::abs(alongY.y)});
+  }
+  return most;
+}
+
 // Joins boxes that cost no more painted together, then the closest until few are left.
 std::vector<PixelBox> Merged(std::vector<PixelBox> boxes) {
   const auto growth = [](const PixelBox& a, const PixelBox& b) { return a.Joined(b).Area() - a.Area() - b.Area(); };
@@ -115,9 +136,18 @@ void Sketch::Add(const platform::Texture* texture, std::uint64_t identity, const
     start += count;
   }
   if (pieces.empty()) _parts.push_back({bounds, 0, triangles.size()});
-  _calls.push_back({texture, identity, clip, bounds, hides.Within(bounds), _vertices.size(), triangles.size(),
-                    firstPart, _parts.size() - firstPart});
+  const float texelsAPixel = texture ? TexelsAPixel(triangles, texture->Size()) : 0;
+  _calls.push_back({texture, identity, clip, bounds, hides.Within(bounds), texelsAPixel, _vertices.size(),
+                    triangles.size(), firstPart, _parts.size() - firstPart});
   _vertices.insert(_vertices.end(), triangles.begin(), triangles.end());
+}
+
+void Sketch::ChooseSampling() const {
+  std::unordered_map<const platform::Texture*, float> most;
+  for (const Call& call : _calls) {
+    if (call.texture) most[call.texture] = std::max(most[call.texture], call.texelsAPixel);
+  }
+  for (const auto& [texture, texelsAPixel] : most) texture->ShownAtMost(texelsAPixel);
 }
 
 void Sketch::AddPartsOf(const Call& call, std::vector<PixelBox>& boxes) const {

@@ -53,6 +53,9 @@ class Sketch {
            std::span<const platform::Vertex> triangles, const PixelBox& hides = {},
            std::span<const std::size_t> pieces = {});
 
+  // Lets each texture be sampled in the cheapest way that still draws every call of this frame the same.
+  void ChooseSampling() const;
+
   // Where this frame differs from `before`, in a few boxes that do not overlap much. When both draw the world from a
   // whole pixel at one scale, a call that only moved with the world is no change, and the edge that comes into view
   // is.
@@ -75,6 +78,8 @@ class Sketch {
     // Of its pixels, within the clip.
     PixelBox bounds;
     PixelBox hides;
+    // The most texels of its texture that it shows to a pixel along either side.
+    float texelsAPixel;
     std::size_t first;
     std::size_t count;
     std::size_t firstPart;

@@ -1,7 +1,10 @@
 #include "engine/draw/renderer.h"
 
+#include <glm/trigonometric.hpp>
+
 #include "engine/content/content.h"
 #include "engine/draw/display.h"
+#include "engine/draw/sketch.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -199,6 +202,67 @@ TEST_F(RendererTest, APanningCameraMovesTheLastFrameAndPaintsOnlyTheRest) {
     EXPECT_EQ(renderer->Shown().pixels, renderer->Shot().pixels) << each.name;
     if (each.moved) {
       EXPECT_LT(renderer->LastFrame().filled, 0.5 * renderer->Overdraw()) << each.name;
+    }
+  }
+}
+
+// Red and green texels by turns, which the reduced copies mix into one colour.
+platform::Image Checkers() {
+  platform::Image picture({64, 64}, kRed);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = (y + 1) % 2; x < 64; x += 2) picture.pixels[y * 64 + x] = kGreen;
+  }
+  return picture;
+}
+
+// The square of a 64 texel picture, at `scale`, turned by `degrees`.
+std::vector<platform::Vertex> Square(float scale, float degrees) {
+  const float turn = glm::radians(degrees);
+  const glm::vec2 across = 32 * scale * glm::vec2(std::cos(turn), std::sin(turn));
+  const glm::vec2 down{-across.y, across.x};
+  std::vector<platform::Vertex> vertices;
+  for (const glm::vec2 uv : {glm::vec2(0, 0), {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
+    vertices.push_back({glm::vec2(50) + (2 * uv.x - 1) * across + (2 * uv.y - 1) * down, {}, uv});
+  }
+  return vertices;
+}
+
+TEST(Sampling, ATextureDoesWithoutItsCopiesOnlyWhileEveryDrawOfItShowsItAtMoreThanHalfItsSize) {
+  platform::Window window{{.offscreen = true}};
+  platform::Gpu gpu{window};
+  const platform::Texture texture(gpu, Checkers());
+  // One frame after another.
+  const std::vector<std::tuple<std::string, std::vector<std::pair<float, float>>, bool>> frames{
+      {"enlarged", {{3, 0}}, false},           {"under half", {{0.48f, 0}}, true},
+      {"just over half", {{0.52f, 0}}, false}, {"one of two under half", {{2, 0}, {0.3f, 0}}, true},
+      {"turned", {{0.72f, 40}}, false},        {"turned further from its size", {{0.6f, 45}}, true},
+  };
+  for (const auto& [name, draws, copies] : frames) {
+    Sketch sketch({100, 100}, {});
+    for (const auto& [scale, degrees] : draws) sketch.Add(&texture, 1, sketch.Screen(), Square(scale, degrees));
+    sketch.ChooseSampling();
+    EXPECT_EQ(texture.SamplesReducedCopies(), copies) << name;
+  }
+}
+
+// The frame that is kept keeps what was drawn with either choice.
+TEST_F(RendererTest, ShownSmallerThenLargerAPictureIsDrawnRightEachTime) {
+  const TemporaryFolder folder;
+  platform::SavePng(Checkers(), folder.Path() / "checkers.png");
+  Sprite& sprite = Show(std::make_shared<Picture>("checkers", Rect{{-3.2f, -3.2f}, {3.2f, 3.2f}}, 0, glm::ivec2(64),
+                                                  folder.Path() / "checkers.png"));
+  for (const float scale : {1.5f, 0.3f, 1.f}) {
+    sprite.Self().SetScale(Vec2(scale));
+    renderer->DrawFrame();
+    const platform::Image shot = renderer->Shot();
+    EXPECT_EQ(renderer->Shown().pixels, shot.pixels) << scale;
+    // Shown small, the copies mix the colours evenly; sampled without them, it would flicker from red to green.
+    int mostApart = 0;
+    for (int y = 45; y < 55; ++y) {
+      for (int x = 45; x < 55; ++x) mostApart = std::max(mostApart, std::abs(shot.At(x, y).r - shot.At(x, y).g));
+    }
+    if (scale < 0.5f) {
+      EXPECT_LT(mostApart, 20);
     }
   }
 }

@@ -1,6 +1,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/mat2x2.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "platform/font.h"
 #include "platform/gpu.h"
 #include "platform/window.h"
@@ -53,6 +57,71 @@ TEST_F(Drawing, AThinLineSurvivesBeingShownSmall) {
   gpu.BeginOffscreen({8, 8}, kBlue);
   Square(&texture, 7);
   EXPECT_LT(gpu.ReadBack().At(3, 0).g, 230);
+}
+
+// Red and green texels by turns, which the reduced copies mix into one colour.
+Image Checkers(int size) {
+  Image picture({size, size}, kRed);
+  for (int y = 0; y < size; ++y) {
+    for (int x = (y + 1) % 2; x < size; x += 2) picture.pixels[y * size + x] = {0, 255, 0, 255};
+  }
+  return picture;
+}
+
+// A square of `side` pixels in the middle of a 64 pixel frame, turned by `degrees`.
+std::vector<Vertex> Turned(float side, float degrees) {
+  const float turn = glm::radians(degrees);
+  const glm::mat2 rotation{std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn)};
+  std::vector<Vertex> vertices;
+  for (const glm::vec2 uv : {glm::vec2(0, 0), {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
+    vertices.push_back({glm::vec2(32) + rotation * ((uv - 0.5f) * side), kWhite, uv});
+  }
+  return vertices;
+}
+
+int LargestDifference(const Image& a, const Image& b) {
+  int largest = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+    for (const auto channel : {&Rgba::r, &Rgba::g, &Rgba::b}) {
+      largest = std::max(largest, std::abs(a.pixels[i].*channel - b.pixels.at(i).*channel));
+    }
+  }
+  return largest;
+}
+
+TEST_F(Drawing, APictureShownAtMoreThanHalfItsSizeIsSampledPlainlyAndLooksTheSame) {
+  const Texture texture(gpu, Checkers(64));
+  const auto draw = [&](const std::vector<Vertex>& square) {
+    gpu.BeginOffscreen({64, 64}, kBlue);
+    gpu.Draw(&texture, square);
+    return gpu.ReadBack();
+  };
+  constexpr float kEver = 1e9f;
+  // The scale along a side of the screen, summed over the picture's sides, is what any GPU's choice of copy stays
+  // within.
+  const auto texelsAPixel = [](float scale, float degrees) {
+    return (std::abs(std::cos(glm::radians(degrees))) + std::abs(std::sin(glm::radians(degrees)))) / scale;
+  };
+  for (const auto& [name, scale, degrees] : {std::tuple{"enlarged", 2.5f, 0.f},
+                                             {"as it is", 1.f, 0.f},
+                                             {"just over half", 0.52f, 0.f},
+                                             {"turned", 0.72f, 40.f}}) {
+    texture.ShownAtMost(kEver);
+    const Image withCopies = draw(Turned(64 * scale, degrees));
+    texture.ShownAtMost(texelsAPixel(scale, degrees));
+    EXPECT_FALSE(texture.SamplesReducedCopies()) << name;
+    EXPECT_LE(LargestDifference(draw(Turned(64 * scale, degrees)), withCopies), 1) << name;
+  }
+
+  // Smaller, the copies are needed, and a draw that waits keeps them when the choice changes after it.
+  texture.ShownAtMost(texelsAPixel(0.3f, 0));
+  EXPECT_TRUE(texture.SamplesReducedCopies());
+  const Image small = draw(Turned(64 * 0.3f, 0));
+  gpu.BeginOffscreen({64, 64}, kBlue);
+  gpu.Draw(&texture, Turned(64 * 0.3f, 0));
+  texture.ShownAtMost(0);
+  EXPECT_EQ(gpu.ReadBack().pixels, small.pixels);
+  EXPECT_GT(LargestDifference(draw(Turned(64 * 0.3f, 0)), small), 40);
 }
 
 TEST_F(Drawing, AFileArrivesWholeAndACutOneIsRefused) {
