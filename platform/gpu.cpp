@@ -16,6 +16,10 @@ namespace {
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
+// A window's frame is moved in this many bands of rows, through a texture of one band: a screenful would take as much
+// more memory, and each band waits for the GPU to finish what was drawn before it.
+constexpr int kBands = 3;
+
 // A display slower than this would hold the game back if each frame waited for it.
 constexpr int kSlowestSynchronisedRate = 59;
 
@@ -62,7 +66,7 @@ Gpu::Gpu(Window& window) {
 Gpu::~Gpu() {
   // Left to SDL, leaving the offscreen target would queue commands after it has freed its queue, and leak them.
   SDL_SetRenderTarget(_renderer, nullptr);
-  for (SDL_Texture* target : {_offscreen.texture, _kept.texture}) {
+  for (SDL_Texture* target : {_offscreen.texture, _kept.texture, _spare.texture}) {
     if (target) SDL_DestroyTexture(target);
   }
   SDL_DestroyRenderer(_renderer);
@@ -80,6 +84,50 @@ bool Gpu::BeginKept(glm::ivec2 size) {
   return std::exchange(_kept.size, size) != size;
 }
 
+void Gpu::MoveKept(glm::ivec2 by) {
+  Clip(std::nullopt);
+  if (_windowKeepsFrames) {
+    MoveWindowsFrame(by);
+    return;
+  }
+  // A target cannot be copied onto itself: the frame is copied into the second texture, which is kept from then on.
+  const SDL_Rect to{by.x, by.y, _kept.size.x, _kept.size.y};
+  DrawInto(_spare, _kept.size);
+  if (SDL_RenderCopy(_renderer, _kept.texture, nullptr, &to) != 0) ThrowSdlError("Cannot move the frame");
+  std::swap(_kept, _spare);
+}
+
+// The bands on the side that the frame moves towards go first, so that no row is painted over before it is read.
+void Gpu::MoveWindowsFrame(glm::ivec2 by) {
+  const glm::ivec2 size = _kept.size;
+  const int bandRows = (size.y + kBands - 1) / kBands;
+  Make(_spare, {size.x, bandRows});
+  const auto copy = FindGlFunction<decltype(glCopyTexSubImage2D)>("glCopyTexSubImage2D");
+  for (int i = 0; i < kBands; ++i) {
+    const int top = (by.y > 0 ? kBands - 1 - i : i) * bandRows;
+    const int rows = std::min(bandRows, size.y - top);
+    if (rows <= 0) continue;
+    SDL_RenderFlush(_renderer);
+    float width = 0;
+    float height = 0;
+    if (SDL_GL_BindTexture(_spare.texture, &width, &height) != 0) ThrowSdlError("Cannot move the frame");
+    // A texture that SDL addresses in texels is a rectangle one. OpenGL counts a window's rows from the bottom.
+    copy(width > 1 ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D, 0, 0, 0, 0, size.y - top - rows, size.x, rows);
+    SDL_GL_UnbindTexture(_spare.texture);
+    ForgetDrawState(_renderer);
+    const SDL_Rect band{0, 0, size.x, rows};
+    const SDL_Rect to{by.x, top + by.y, size.x, rows};
+    if (SDL_RenderCopyEx(_renderer, _spare.texture, &band, &to, 0, nullptr, SDL_FLIP_VERTICAL) != 0) {
+      ThrowSdlError("Cannot move the frame");
+    }
+  }
+}
+
+void Gpu::StopMoving() {
+  if (_spare.texture) SDL_DestroyTexture(_spare.texture);
+  _spare = {};
+}
+
 void Gpu::ShowKept() {
   SDL_SetRenderTarget(_renderer, nullptr);
   Clip(std::nullopt);
@@ -89,6 +137,13 @@ void Gpu::ShowKept() {
 }
 
 bool Gpu::DrawInto(Target& target, glm::ivec2 size) {
+  const bool made = Make(target, size);
+  SDL_SetRenderTarget(_renderer, target.texture);
+  ForgetDrawState(_renderer);
+  return made;
+}
+
+bool Gpu::Make(Target& target, glm::ivec2 size) {
   const bool made = !target.texture || size != target.size;
   if (made) {
     if (target.texture) SDL_DestroyTexture(target.texture);
@@ -98,8 +153,6 @@ bool Gpu::DrawInto(Target& target, glm::ivec2 size) {
     SDL_SetTextureBlendMode(target.texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(target.texture, SDL_ScaleModeNearest);
   }
-  SDL_SetRenderTarget(_renderer, target.texture);
-  ForgetDrawState(_renderer);
   return made;
 }
 
@@ -143,6 +196,7 @@ void Gpu::Draw(const Texture* texture, std::span<const Vertex> triangles) {
 }
 
 void Gpu::ReleaseLastFrame() {
+  StopMoving();
   SDL_RenderFlush(_renderer);
   FindGlFunction<decltype(glFinish)>("glFinish")();
   // A scene's textures are freed in many pieces, which the allocator would otherwise keep for itself.

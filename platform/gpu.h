@@ -45,6 +45,10 @@ class Gpu {
   // Goes on drawing over the frame that is kept from one to the next: the window's own, where it keeps what was drawn
   // when it is shown, or else a texture. False if it has just been made, for this size, and so holds nothing yet.
   bool BeginKept(glm::ivec2 size);
+  // Moves the kept frame's pixels by whole pixels, right and down; what they leave is to be painted.
+  void MoveKept(glm::ivec2 by);
+  // Frees the texture that moving takes, until the next move: a screenful of memory.
+  void StopMoving();
   // Shows the kept frame in the window.
   void ShowKept();
 
@@ -54,7 +58,8 @@ class Gpu {
   // Three vertices a triangle. Without a texture they are plainly coloured.
   void Draw(const Texture* texture, std::span<const Vertex> triangles);
 
-  // A driver keeps the textures of the last frame until the next is under way. This makes it let go.
+  // A driver keeps the textures of the last frame until the next is under way. This makes it let go, and frees the
+  // texture that moving takes.
   void ReleaseLastFrame();
 
   // What has been drawn since the frame began.
@@ -71,11 +76,15 @@ class Gpu {
     glm::ivec2 size{0};
   };
 
-  // Returns whether it had to be made anew.
+  // Both return whether it had to be made anew.
   bool DrawInto(Target& target, glm::ivec2 size);
+  bool Make(Target& target, glm::ivec2 size);
+  void MoveWindowsFrame(glm::ivec2 by);
 
   Target _offscreen;
   Target _kept;
+  // For moving the kept frame: the whole frame for a texture, a band of it for the window.
+  Target _spare;
   bool _windowKeepsFrames = false;
   int _longestTextureSide = 0;
 };

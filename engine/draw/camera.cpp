@@ -22,9 +22,23 @@ Camera& Camera::Main() {
 
 Rect Camera::View() const { return Rect::Around(Self().Position(), Vec2(Display::Aspect(), 1) * (2 * _size)); }
 
+float Camera::PixelsPerUnit() const { return Display::Size().y / (2 * _size); }
+
+Matrix Camera::WorldToScreenFrom(Vec2 pixel) const {
+  return Matrix::Of(Display::Size() / 2.f - pixel, 0, Vec2(PixelsPerUnit()));
+}
+
 Matrix Camera::WorldToScreen() const {
-  const float pixelsPerUnit = Display::Size().y / (2 * _size);
-  return Matrix::Of(Display::Size() / 2.f - Self().Position() * pixelsPerUnit, 0, Vec2(pixelsPerUnit));
+  const Vec2 pixel = Self().Position() * PixelsPerUnit();
+  return WorldToScreenFrom(_pans ? glm::round(pixel) : pixel);
+}
+
+Matrix Camera::ExactWorldToScreen() const { return WorldToScreenFrom(Self().Position() * PixelsPerUnit()); }
+
+void Camera::OnLateUpdate() {
+  const std::pair pose{Self().Position(), PixelsPerUnit()};
+  _pans = _lastPose && pose.first != _lastPose->first && pose.second == _lastPose->second;
+  _lastPose = pose;
 }
 
 void Camera::OnSwitchedOn() { RunningCameras().emplace_back(*this); }

@@ -42,5 +42,10 @@ void DrawWorld(Painter& painter) {
 
   const Handle<Camera> camera = Camera::FindMain();
   const Matrix worldToScreen = camera ? camera->WorldToScreen() : Matrix();
-  for (const auto& each : ranked) Guarded(*each.second, [&] { each.second->Draw(painter, worldToScreen); });
+  // What the camera carries keeps its place on the screen while the world is seen from a whole pixel.
+  const Matrix carried = camera ? camera->ExactWorldToScreen() : Matrix();
+  for (const auto& [rank, drawable] : ranked) {
+    const bool isCarried = camera && drawable->Self().IsWithin(camera->Self());
+    Guarded(*drawable, [&] { drawable->Draw(painter, isCarried ? carried : worldToScreen); });
+  }
 }

@@ -10,6 +10,9 @@ std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::clamp(T
 
 glm::ivec2 ToPixel(Vec2 point) { return {ToInt(std::round(point.x)), ToInt(std::round(point.y))}; }
 
+// The GPU's grid: a 256th of a pixel.
+constexpr float kSubpixels = 256;
+
 // A strip of a picture in its uv, cut to the part of the picture that is drawn.
 Rect StripIn(const platform::Strip& strip, glm::ivec2 size, const Rect& uv) {
   const Vec2 texels(size);
@@ -59,7 +62,7 @@ void GpuPainter::Triangles(const PictureRef& picture, std::span<const Vertex> ve
   for (const Vertex& vertex : vertices) {
     // SDL refuses the whole call for a coordinate that rounding has pushed past the edge.
     const Vec2 uv = glm::clamp(vertex.uv, 0.f, 1.f);
-    _converted.push_back({{vertex.position.x, _screen.max.y - vertex.position.y}, tint, {uv.x, 1 - uv.y}});
+    _converted.push_back({Placed({vertex.position.x, _screen.max.y - vertex.position.y}), tint, {uv.x, 1 - uv.y}});
   }
   _sketch.Add(shown.texture, shown.identity, _clip, _converted, tint.a == 255 ? _hides.Within(_clip) : PixelBox{},
               _pieces);
@@ -112,6 +115,12 @@ void GpuPainter::Clip(std::optional<Rect> area) {
   _sight = {glm::clamp(wanted.min, _screen.min, _screen.max), glm::clamp(wanted.max, _screen.min, _screen.max)};
   _clip = {ToPixel({_sight.min.x, _screen.max.y - _sight.max.y}),
            ToPixel({_sight.max.x, _screen.max.y - _sight.min.y})};
+}
+
+// While the world moves by whole pixels, a vertex on the GPU's grid that moved with it has exactly the same fraction as
+// before, and so fills exactly the moved pixels; the sums that place it would round differently at another place.
+Vec2 GpuPainter::Placed(Vec2 point) const {
+  return _sketch.MovesByWholePixels() ? glm::round(point * kSubpixels) / kSubpixels : point;
 }
 
 bool GpuPainter::InSight(std::span<const Vertex> vertices) const {

@@ -19,6 +19,7 @@ class GpuPainter final : public Painter {
 
  private:
   bool InSight(std::span<const Vertex> vertices) const;
+  Vec2 Placed(Vec2 point) const;
 
   TextureCache& _textures;
   Sketch& _sketch;

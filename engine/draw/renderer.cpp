@@ -13,6 +13,14 @@ platform::Rgba Background() {
   return ToGpuColor(camera ? camera->Background().WithAlpha(1) : kBlack);
 }
 
+// Where the world's origin falls on the screen, while the camera sees it from a whole pixel.
+std::optional<Sketch::Grid> GridOfTheWorld() {
+  const Handle<Camera> camera = Camera::FindMain();
+  if (!camera || !camera->IsOnPixelGrid()) return std::nullopt;
+  const Matrix worldToScreen = camera->WorldToScreen();
+  return Sketch::Grid{{worldToScreen.origin.x, Display::Size().y - worldToScreen.origin.y}, worldToScreen.x.x};
+}
+
 double ShareOfScreen(double pixels, const Sketch& sketch) {
   return pixels / static_cast<double>(std::max<std::int64_t>(sketch.Screen().Area(), 1));
 }
@@ -32,13 +40,15 @@ void Renderer::DrawFrame() {
   // Under way, the frame lets the driver free the textures of the last one before new ones are loaded.
   const bool fresh = _gpu.BeginKept(Display::Size());
   Sketch sketch = Record();
-  const std::vector<PixelBox> changes = fresh ? std::vector{sketch.Screen()} : sketch.ChangesFrom(_shown);
-  _lastFrame = {};
-  for (const PixelBox& box : changes) {
+  const Sketch::Changes changes = fresh ? Sketch::Changes{.boxes = {sketch.Screen()}} : sketch.ChangesFrom(_shown);
+  _lastFrame = {.moved = changes.move != glm::ivec2(0)};
+  if (_lastFrame.moved) _gpu.MoveKept(changes.move);
+  if (!sketch.MovesByWholePixels()) _gpu.StopMoving();
+  for (const PixelBox& box : changes.boxes) {
     sketch.Paint(_gpu, box);
     _lastFrame.filled += ShareOfScreen(sketch.FilledPixels(box), sketch);
   }
-  _lastFrame.painted = !changes.empty();
+  _lastFrame.painted = !changes.boxes.empty();
   _shown = std::move(sketch);
   if (!_offscreenWindow && (_lastFrame.painted || std::exchange(_showAgain, false))) _gpu.ShowKept();
 }
@@ -64,7 +74,7 @@ platform::Image Renderer::Shown() {
 
 Sketch Renderer::Record() {
   _textures.Refresh(Content::PicturesInUse());
-  Sketch sketch(glm::ivec2(Display::Size()), Background());
+  Sketch sketch(glm::ivec2(Display::Size()), Background(), GridOfTheWorld());
   GpuPainter painter(_textures, sketch, Display::Size());
   DrawWorld(painter);
   sketch.ChooseSampling();

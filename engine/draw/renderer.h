@@ -14,6 +14,8 @@ class Renderer {
   struct Frame {
     // Whether anything was painted and shown.
     bool painted = false;
+    // Whether the last frame was moved with the world, and only the rest painted.
+    bool moved = false;
     // The pixels painted, for each pixel of the screen.
     double filled = 0;
   };

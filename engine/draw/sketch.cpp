@@ -60,6 +60,19 @@ PixelBox BoundsOf(std::span<const platform::Vertex> vertices) {
   return {glm::ivec2(glm::floor(low)) - 1, glm::ivec2(glm::ceil(high)) + 1};
 }
 
+// What a frame moved by `move` leaves empty: a strip at a side for each way it moved.
+std::vector<PixelBox> EdgesComingIntoView(const PixelBox& screen, glm::ivec2 move) {
+  std::vector<PixelBox> edges;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (move[axis] == 0) continue;
+    PixelBox edge = screen;
+    if (move[axis] > 0) edge.max[axis] = std::min(screen.max[axis], screen.min[axis] + move[axis]);
+    if (move[axis] < 0) edge.min[axis] = std::max(screen.min[axis], screen.max[axis] + move[axis]);
+    edges.push_back(edge);
+  }
+  return edges;
+}
+
 // The most texels that the triangles show to a pixel along either side of the screen, summed over the texture's sides:
 // no GPU measures the scale as larger.
 float TexelsAPixel(std::span<const platform::Vertex> triangles, glm::ivec2 textureSize) {
@@ -145,20 +158,37 @@ std::span<const platform::Vertex> Sketch::VerticesOf(const Call& call) const {
   return std::span(_vertices).subspan(call.first, call.count);
 }
 
-bool Sketch::Same(const Call& call, const Sketch& other, const Call& theirs) const {
-  if (call.identity != theirs.identity || call.clip != theirs.clip || call.count != theirs.count) return false;
-  return std::memcmp(VerticesOf(call).data(), other.VerticesOf(theirs).data(), call.count * sizeof(platform::Vertex)) ==
-         0;
+bool Sketch::Same(const Call& call, const Sketch& other, const Call& theirs, glm::ivec2 move) const {
+  if (call.identity != theirs.identity || call.count != theirs.count) return false;
+  const std::span<const platform::Vertex> mine = VerticesOf(call);
+  const std::span<const platform::Vertex> their = other.VerticesOf(theirs);
+  if (move == glm::ivec2(0)) {
+    return call.clip == theirs.clip && std::memcmp(mine.data(), their.data(), mine.size_bytes()) == 0;
+  }
+  // Only where the moved frame holds pixels: the edge that comes into view is painted anyway.
+  const PixelBox kept = Screen().Within(Screen().Moved(move));
+  if (call.clip.Within(kept) != theirs.clip.Moved(move).Within(kept)) return false;
+  return std::ranges::equal(mine, their, [&](const platform::Vertex& a, const platform::Vertex& b) {
+    return a.position == b.position + glm::vec2(move) && a.color == b.color && a.uv == b.uv;
+  });
 }
 
-std::pair<std::size_t, std::size_t> Sketch::Detour(const Sketch& before, std::size_t mine, std::size_t theirs) const {
+std::optional<glm::ivec2> Sketch::MoveFrom(const Sketch& before) const {
+  if (!_grid || !before._grid || _grid->scale != before._grid->scale) return std::nullopt;
+  const glm::vec2 move = _grid->origin - before._grid->origin;
+  if (move != glm::round(move)) return std::nullopt;
+  return glm::ivec2(move);
+}
+
+std::pair<std::size_t, std::size_t> Sketch::Detour(const Sketch& before, std::size_t mine, std::size_t theirs,
+                                                   glm::ivec2 move) const {
   const std::size_t count = _calls.size() - mine;
   const std::size_t theirCount = before._calls.size() - theirs;
   for (std::size_t steps = 1; steps <= kLongestDetour; ++steps) {
     for (std::size_t added = 0; added <= steps; ++added) {
       const std::size_t removed = steps - added;
       if (added < count && removed < theirCount &&
-          Same(_calls[mine + added], before, before._calls[theirs + removed])) {
+          Same(_calls[mine + added], before, before._calls[theirs + removed], move)) {
         return {added, removed};
       }
     }
@@ -167,27 +197,36 @@ std::pair<std::size_t, std::size_t> Sketch::Detour(const Sketch& before, std::si
   return {std::min<std::size_t>(count, 1), std::min<std::size_t>(theirCount, 1)};
 }
 
-std::vector<PixelBox> Sketch::ChangesFrom(const Sketch& before) const {
-  if (_size != before._size || _background != before._background) return {Screen()};
+Sketch::Changes Sketch::ChangesFrom(const Sketch& before) const {
+  if (_size != before._size || _background != before._background) return {.boxes = {Screen()}};
+  const glm::ivec2 move = MoveFrom(before).value_or(glm::ivec2(0));
   std::vector<PixelBox> changed;
-  const auto differ = [&](std::size_t mine, std::size_t theirs) {
-    return !Same(_calls[mine], before, before._calls[theirs]);
-  };
+  std::vector<PixelBox> gone;
   // Walks both orders side by side. Where they part, the nearest call of one that the other has again is where they
   // meet, so that a call that comes or goes costs only its own pixels.
   std::size_t mine = 0;
   std::size_t theirs = 0;
   while (mine < _calls.size() || theirs < before._calls.size()) {
-    if (mine < _calls.size() && theirs < before._calls.size() && !differ(mine, theirs)) {
+    if (mine < _calls.size() && theirs < before._calls.size() &&
+        Same(_calls[mine], before, before._calls[theirs], move)) {
       ++mine;
       ++theirs;
       continue;
     }
-    const auto [added, removed] = Detour(before, mine, theirs);
+    const auto [added, removed] = Detour(before, mine, theirs, move);
     for (std::size_t end = mine + added; mine < end; ++mine) AddPartsOf(_calls[mine], changed);
-    for (std::size_t end = theirs + removed; theirs < end; ++theirs) before.AddPartsOf(before._calls[theirs], changed);
+    for (std::size_t end = theirs + removed; theirs < end; ++theirs) before.AddPartsOf(before._calls[theirs], gone);
   }
-  return Merged(std::move(changed));
+  // What went is seen where the moved frame shows it.
+  for (const PixelBox& box : gone) changed.push_back(box.Moved(move).Within(Screen()));
+  for (const PixelBox& edge : EdgesComingIntoView(Screen(), move)) changed.push_back(edge);
+  std::erase_if(changed, [](const PixelBox& box) { return box.IsEmpty(); });
+  Changes changes{move, Merged(std::move(changed))};
+  // Painted whole, the frame need not be moved first.
+  if (std::ranges::any_of(changes.boxes, [&](const PixelBox& box) { return box.Holds(Screen()); })) {
+    changes = {.boxes = {Screen()}};
+  }
+  return changes;
 }
 
 Sketch::Seen Sketch::SeenIn(const PixelBox& box) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct PixelBox {
   PixelBox Joined(const PixelBox& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
   bool Overlaps(const PixelBox& other) const { return !Within(other).IsEmpty(); }
   bool Holds(const PixelBox& other) const { return other.IsEmpty() || other.Within(*this) == other; }
+  PixelBox Moved(glm::ivec2 by) const { return {min + by, max + by}; }
   platform::ClipRect ToClip() const { return {min, max - min}; }
 
   bool operator==(const PixelBox&) const = default;
@@ -28,8 +30,21 @@ struct PixelBox {
 // where their frames differ, so that a kept frame can be brought up to date by painting only there.
 class Sketch {
  public:
+  // Where the world's origin falls on the screen while the world is drawn from a whole pixel, and the pixels of a unit.
+  struct Grid {
+    glm::vec2 origin{0};
+    float scale = 0;
+  };
+
+  struct Changes {
+    // How far the world has moved since the frame before, in whole pixels; the kept frame is moved first.
+    glm::ivec2 move{0};
+    std::vector<PixelBox> boxes;
+  };
+
   Sketch() = default;
-  Sketch(glm::ivec2 size, platform::Rgba background) : _size(size), _background(background) {}
+  Sketch(glm::ivec2 size, platform::Rgba background, std::optional<Grid> grid = std::nullopt)
+      : _size(size), _background(background), _grid(grid) {}
 
   // `identity` stands for the texture's content, and is never given to another; 0 for none. `hides` is where the
   // triangles cover all that is under them. `pieces` counts the vertices of each part that lies apart from the others,
@@ -41,8 +56,10 @@ class Sketch {
   // Lets each texture be sampled in the cheapest way that still draws every call of this frame the same.
   void ChooseSampling() const;
 
-  // Where this frame differs from `before`, in a few boxes that do not overlap much.
-  std::vector<PixelBox> ChangesFrom(const Sketch& before) const;
+  // Where this frame differs from `before`, in a few boxes that do not overlap much. When both draw the world from a
+  // whole pixel at one scale, a call that only moved with the world is no change, and the edge that comes into view
+  // is.
+  Changes ChangesFrom(const Sketch& before) const;
 
   // Paints the background and every call that shows in the box, clipped to it.
   void Paint(platform::Gpu& gpu, const PixelBox& box) const;
@@ -50,6 +67,7 @@ class Sketch {
   double FilledPixels(const PixelBox& box) const;
 
   PixelBox Screen() const { return {{0, 0}, _size}; }
+  bool MovesByWholePixels() const { return _grid.has_value(); }
   std::size_t Calls() const { return _calls.size(); }
 
  private:
@@ -77,12 +95,17 @@ class Sketch {
   Seen SeenIn(const PixelBox& box) const;
   std::span<const platform::Vertex> VerticesOf(const Call& call) const;
   void AddPartsOf(const Call& call, std::vector<PixelBox>& boxes) const;
-  bool Same(const Call& call, const Sketch& other, const Call& theirs) const;
+  // Whether `theirs`, moved by `move`, paints what `call` does where both frames hold pixels.
+  bool Same(const Call& call, const Sketch& other, const Call& theirs, glm::ivec2 move) const;
   // From where the orders part: how many calls of this one, and of `before`, to pass until they meet again.
-  std::pair<std::size_t, std::size_t> Detour(const Sketch& before, std::size_t mine, std::size_t theirs) const;
+  std::pair<std::size_t, std::size_t> Detour(const Sketch& before, std::size_t mine, std::size_t theirs,
+                                             glm::ivec2 move) const;
+  // The whole pixels by which the world moved since `before`, if it moved only by those.
+  std::optional<glm::ivec2> MoveFrom(const Sketch& before) const;
 
   glm::ivec2 _size{0};
   platform::Rgba _background;
+  std::optional<Grid> _grid;
   std::vector<Call> _calls;
   std::vector<platform::Vertex> _vertices;
   struct Part {

@@ -154,6 +154,58 @@ TEST_F(RendererTest, AFrameIsPaintedOnlyWhereItChangedAndNotAtAllWhenNothingDid)
   }
 }
 
+// The world, something the camera carries and the interface; a world unit is 10 pixels.
+constexpr std::string_view kPanned = R"(
+- name: camera
+  depth: -10
+  Camera: {background: '#0000ff'}
+  children: [{name: carried, at: [2.13, -2.71], scale: 0.3, Sprite: {picture: resources/Pictures/corner}}]
+- {name: left, at: [-3, 0], Sprite: {picture: resources/Pictures/corner}}
+- {name: right, at: [3.4, 2.2], scale: [0.6, 1.3], turn: 20, Sprite: {picture: resources/Pictures/corner}}
+- name: Hud
+  Canvas: {space: Camera, reference: [100, 100]}
+  children: [{name: badge, at: [-21.7, 30.4], UiRect: {size: 17.3}, Image: {picture: resources/Pictures/corner}}]
+)";
+
+void MoveCamera(Vec2 by, float size = 5) {
+  Camera& camera = Camera::Main();
+  camera.Self().SetPosition(camera.Self().Position() + by);
+  camera.SetSize(size);
+}
+
+// While the camera pans at one size the last frame is moved and only the rest painted; the window shows what a frame
+// drawn afresh shows. Less than a pixel of panning paints nothing, and a zoom or a stop paints everything.
+TEST_F(RendererTest, APanningCameraMovesTheLastFrameAndPaintsOnlyTheRest) {
+  LoadScene(kPanned);
+  Step();
+  renderer->DrawFrame();
+  struct Case {
+    std::string name;
+    Vec2 move;
+    float size;
+    bool moved;
+    bool painted;
+  };
+  const std::vector<Case> cases{
+      {"starts", {0.37f, 0}, 5, false, true},    {"pans", {0.37f, 0}, 5, true, true},
+      {"turns", {-0.52f, 0.29f}, 5, true, true}, {"creeps", {0.01f, 0}, 5, false, false},
+      {"pans down", {0, -0.61f}, 5, true, true}, {"rests", {0, 0}, 5, false, true},
+      {"zooms", {0.4f, 0}, 4.5f, false, true},   {"pans at the new size", {-0.3f, 0}, 4.5f, false, true},
+      {"pans on", {-0.3f, 0}, 4.5f, true, true},
+  };
+  for (const Case& each : cases) {
+    MoveCamera(each.move, each.size);
+    Step();
+    renderer->DrawFrame();
+    EXPECT_EQ(renderer->LastFrame().moved, each.moved) << each.name;
+    EXPECT_EQ(renderer->LastFrame().painted, each.painted) << each.name;
+    EXPECT_EQ(renderer->Shown().pixels, renderer->Shot().pixels) << each.name;
+    if (each.moved) {
+      EXPECT_LT(renderer->LastFrame().filled, 0.5 * renderer->Overdraw()) << each.name;
+    }
+  }
+}
+
 // Red and green texels by turns, which the reduced copies mix into one colour.
 platform::Image Checkers() {
   platform::Image picture({64, 64}, kRed);
@@ -212,6 +264,22 @@ TEST_F(RendererTest, ShownSmallerThenLargerAPictureIsDrawnRightEachTime) {
     if (scale < 0.5f) {
       EXPECT_LT(mostApart, 20);
     }
+  }
+}
+
+// Seen from whole pixels, the world steps by whole pixels; what moves with the camera must not step with it.
+TEST_F(RendererTest, WhatTheCameraCarriesKeepsItsPixelsWhileItPans) {
+  LoadScene(kPanned);
+  World::Get("left").SetOn(false);
+  World::Get("right").SetOn(false);
+  Step();
+  std::optional<platform::Image> first;
+  for (int step = 0; step < 8; ++step) {
+    MoveCamera({0.137f, -0.061f});
+    Step();
+    ASSERT_TRUE(Camera::Main().IsOnPixelGrid());
+    if (!first) first = renderer->Shot();
+    EXPECT_EQ(renderer->Shot().pixels, first->pixels) << "step " << step;
   }
 }
 
