@@ -80,12 +80,18 @@ class Gpu {
   bool DrawInto(Target& target, glm::ivec2 size);
   bool Make(Target& target, glm::ivec2 size);
   void MoveWindowsFrame(glm::ivec2 by);
+  // After each draw: waits for the GPU every few draws, if its driver needs that to free memory.
+  void Queued();
+  // Waits until the GPU has done all it was given.
+  void Finish();
 
   Target _offscreen;
   Target _kept;
   // For moving the kept frame: the whole frame for a texture, a band of it for the window.
   Target _spare;
   bool _windowKeepsFrames = false;
+  bool _waitsOften = false;
+  int _drawsUnwaited = 0;
   int _longestTextureSide = 0;
 };
 
