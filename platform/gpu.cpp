@@ -21,10 +21,13 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) ==
 // more memory, and each band waits for the GPU to finish what was drawn before it.
 constexpr int kBands = 3;
 
-// Mesa's driver that fills on the processor stores the whole drawing state, 64 KiB, for each draw with a texture of its
-// own, and frees it only when the frame has been filled: 10 MiB for a busy frame. Waiting for it after every few draws
-// keeps that small. A GPU would only be held up by the waits.
-constexpr int kDrawsBetweenWaits = 32;
+// Mesa's driver that fills on the processor keeps the whole drawing state, 64 KiB, for each draw with a texture of its
+// own until the frame has been filled: 12 MiB for a busy frame. Waiting for it after so many draws keeps that small;
+// waiting more often would cost more in waking its threads than it saves. A GPU would only be held up by the waits.
+constexpr int kDrawsBetweenWaits = 64;
+// What the draws between two waits take, freed at the second. Kept free by the allocator, it is not handed back to the
+// system at each wait and faulted in again by the next draws.
+constexpr int kStateBytesBetweenWaits = kDrawsBetweenWaits * (64 << 10);
 
 // A display slower than this would hold the game back if each frame waited for it.
 constexpr int kSlowestSynchronisedRate = 59;
@@ -69,6 +72,7 @@ Gpu::Gpu(Window& window) {
   if (!_renderer) ThrowSdlError("Cannot draw with OpenGL");
   _windowKeepsFrames = !window._offscreen && KeepsFrames(_renderer);
   _waitsOften = StoresStateForEachDraw();
+  if (_waitsOften) mallopt(M_TOP_PAD, kStateBytesBetweenWaits);
   SDL_SetRenderDrawBlendMode(_renderer, PremultipliedBlend());
   SDL_RendererInfo facts{};
   SDL_GetRendererInfo(_renderer, &facts);
