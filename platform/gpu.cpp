@@ -82,7 +82,7 @@ Gpu::Gpu(Window& window) {
 Gpu::~Gpu() {
   // Left to SDL, leaving the offscreen target would queue commands after it has freed its queue, and leak them.
   SDL_SetRenderTarget(_renderer, nullptr);
-  for (SDL_Texture* target : {_offscreen.texture, _kept.texture, _spare.texture}) {
+  for (SDL_Texture* target : {_offscreen.texture, _kept.texture, _spare.texture, _layer.texture}) {
     if (target) SDL_DestroyTexture(target);
   }
   SDL_DestroyRenderer(_renderer);
@@ -118,25 +118,30 @@ void Gpu::MoveWindowsFrame(glm::ivec2 by) {
   const glm::ivec2 size = _kept.size;
   const int bandRows = (size.y + kBands - 1) / kBands;
   Make(_spare, {size.x, bandRows});
-  const auto copy = FindGlFunction<decltype(glCopyTexSubImage2D)>("glCopyTexSubImage2D");
   for (int i = 0; i < kBands; ++i) {
     const int top = (by.y > 0 ? kBands - 1 - i : i) * bandRows;
     const int rows = std::min(bandRows, size.y - top);
     if (rows <= 0) continue;
-    SDL_RenderFlush(_renderer);
-    float width = 0;
-    float height = 0;
-    if (SDL_GL_BindTexture(_spare.texture, &width, &height) != 0) ThrowSdlError("Cannot move the frame");
-    // A texture that SDL addresses in texels is a rectangle one. OpenGL counts a window's rows from the bottom.
-    copy(width > 1 ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D, 0, 0, 0, 0, size.y - top - rows, size.x, rows);
-    SDL_GL_UnbindTexture(_spare.texture);
-    ForgetDrawState(_renderer);
+    // OpenGL counts a window's rows from the bottom.
+    CopyFrameRows(_spare, size.y - top - rows, rows);
     const SDL_Rect band{0, 0, size.x, rows};
     const SDL_Rect to{by.x, top + by.y, size.x, rows};
     if (SDL_RenderCopyEx(_renderer, _spare.texture, &band, &to, 0, nullptr, SDL_FLIP_VERTICAL) != 0) {
       ThrowSdlError("Cannot move the frame");
     }
   }
+}
+
+void Gpu::CopyFrameRows(const Target& into, int bottom, int rows) {
+  SDL_RenderFlush(_renderer);
+  float width = 0;
+  float height = 0;
+  if (SDL_GL_BindTexture(into.texture, &width, &height) != 0) ThrowSdlError("Cannot copy the frame");
+  // A texture that SDL addresses in texels is a rectangle one.
+  FindGlFunction<decltype(glCopyTexSubImage2D)>("glCopyTexSubImage2D")(
+      width > 1 ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D, 0, 0, 0, 0, bottom, _kept.size.x, rows);
+  SDL_GL_UnbindTexture(into.texture);
+  ForgetDrawState(_renderer);
 }
 
 void Gpu::StopMoving() {
@@ -151,6 +156,29 @@ void Gpu::ShowKept() {
     ThrowSdlError("Cannot show");
   SDL_RenderPresent(_renderer);
   _drawsUnwaited = 0;
+}
+
+void Gpu::KeepAsLayer() {
+  Make(_layer, _kept.size);
+  CopyFrameRows(_layer, 0, _kept.size.y);
+  _layerIsUpsideDown = _windowKeepsFrames;
+}
+
+void Gpu::CopyLayer(const ClipRect& rect) {
+  Clip(std::nullopt);
+  const SDL_Rect to{rect.corner.x, rect.corner.y, rect.size.x, rect.size.y};
+  SDL_Rect from = to;
+  if (_layerIsUpsideDown) from.y = _layer.size.y - rect.corner.y - rect.size.y;
+  if (SDL_RenderCopyEx(_renderer, _layer.texture, &from, &to, 0, nullptr,
+                       _layerIsUpsideDown ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) != 0) {
+    ThrowSdlError("Cannot copy a layer");
+  }
+  Queued();
+}
+
+void Gpu::DropLayer() {
+  if (_layer.texture) SDL_DestroyTexture(_layer.texture);
+  _layer = {};
 }
 
 bool Gpu::DrawInto(Target& target, glm::ivec2 size) {

@@ -52,6 +52,14 @@ class Gpu {
   // Shows the kept frame in the window.
   void ShowKept();
 
+  // Keeps a copy of the kept frame as it is now, to copy parts of it back later. Copied, not drawn into a texture of
+  // its own: a software driver then held on to the textures of scenes that were gone.
+  void KeepAsLayer();
+  // Into the frame that is being drawn, pixel for pixel.
+  void CopyLayer(const ClipRect& rect);
+  // Frees the layer: a screenful of memory.
+  void DropLayer();
+
   void Clip(const std::optional<ClipRect>& rect);
   // Paints over a rectangle, unclipped, and leaves no clipping behind.
   void Fill(const ClipRect& rect, Rgba color);
@@ -80,6 +88,8 @@ class Gpu {
   bool DrawInto(Target& target, glm::ivec2 size);
   bool Make(Target& target, glm::ivec2 size);
   void MoveWindowsFrame(glm::ivec2 by);
+  // Rows of the frame being drawn, counted from the bottom as OpenGL does, into the top of the texture.
+  void CopyFrameRows(const Target& into, int bottom, int rows);
   // After each draw: waits for the GPU every few draws, if its driver needs that to free memory.
   void Queued();
   // Waits until the GPU has done all it was given.
@@ -87,6 +97,9 @@ class Gpu {
 
   Target _offscreen;
   Target _kept;
+  Target _layer;
+  // A window's rows reach a texture from the bottom up.
+  bool _layerIsUpsideDown = false;
   // For moving the kept frame: the whole frame for a texture, a band of it for the window.
   Target _spare;
   bool _windowKeepsFrames = false;

@@ -45,11 +45,23 @@ class Renderer {
 
  private:
   Sketch Record();
+  // Keeps the first calls of the frames, once they have changed little for a while, painted in a layer of their own:
+  // a box that is painted again, away from where they have changed, starts with a copy of it, pixel for pixel, which
+  // costs less than painting them. True when it has just painted the layer alone over the frame.
+  bool KeepLayer(const Sketch& sketch);
+  void ForgetLayer();
 
   std::unique_ptr<platform::Window> _offscreenWindow;
   platform::Gpu _gpu;
   TextureCache _textures{_gpu};
   Sketch _shown;
   Frame _lastFrame;
+  // What the layer was painted from, how many of its first calls it holds, and where those differ now.
+  Sketch _layer;
+  std::size_t _layered = 0;
+  std::vector<PixelBox> _damage;
+  // How many first calls the frames have had much the same as the one before each, the fewest, for how many frames.
+  std::size_t _steadyCalls = 0;
+  int _steadyFrames = 0;
   bool _showAgain = false;
 };

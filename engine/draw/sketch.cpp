@@ -198,7 +198,7 @@ std::pair<std::size_t, std::size_t> Sketch::Detour(const Sketch& before, std::si
 }
 
 Sketch::Changes Sketch::ChangesFrom(const Sketch& before) const {
-  if (_size != before._size || _background != before._background) return {.boxes = {Screen()}};
+  if (!Comparable(before)) return {.boxes = {Screen()}};
   const glm::ivec2 move = MoveFrom(before).value_or(glm::ivec2(0));
   std::vector<PixelBox> changed;
   std::vector<PixelBox> gone;
@@ -229,9 +229,10 @@ Sketch::Changes Sketch::ChangesFrom(const Sketch& before) const {
   return changes;
 }
 
-Sketch::Seen Sketch::SeenIn(const PixelBox& box) const {
+Sketch::Seen Sketch::SeenIn(const PixelBox& box, std::size_t layered, std::size_t end) const {
+  end = std::min(end, _calls.size());
   std::vector<std::size_t> hiders;
-  for (std::size_t i = 0; i < _calls.size(); ++i) {
+  for (std::size_t i = 0; i < end; ++i) {
     if (_calls[i].hides.Overlaps(box)) hiders.push_back(i);
   }
   Seen seen;
@@ -242,18 +243,58 @@ Sketch::Seen Sketch::SeenIn(const PixelBox& box) const {
     seen.background = false;
     break;
   }
-  for (std::size_t i = first; i < _calls.size(); ++i) {
+  for (std::size_t i = first; i < end; ++i) {
     const PixelBox part = _calls[i].bounds.Within(box);
     if (part.IsEmpty()) continue;
     const auto hidden = [&](std::size_t hider) { return hider > i && _calls[hider].hides.Holds(part); };
     if (std::ranges::none_of(hiders, hidden)) seen.calls.push_back(i);
   }
+  if (layered > 0 && (seen.background || (!seen.calls.empty() && seen.calls.front() < layered))) {
+    seen.background = false;
+    seen.layer = true;
+    std::erase_if(seen.calls, [layered](std::size_t index) { return index < layered; });
+  }
   return seen;
 }
 
-void Sketch::Paint(platform::Gpu& gpu, const PixelBox& box) const {
-  const Seen seen = SeenIn(box);
-  if (seen.background) gpu.Fill(box.ToClip(), _background);
+void Sketch::Paint(platform::Gpu& gpu, const PixelBox& box, std::size_t layered) const {
+  PaintSeen(gpu, box, SeenIn(box, layered));
+}
+
+void Sketch::PaintFirst(platform::Gpu& gpu, std::size_t count) const {
+  // As they show with nothing above them: a later call that hides some of them does not hide them in the layer.
+  PaintSeen(gpu, Screen(), SeenIn(Screen(), 0, count));
+}
+
+std::vector<PixelBox> Sketch::DamageFrom(const Sketch& before, std::size_t count) const {
+  if (!Comparable(before) || _calls.size() < count || before._calls.size() < count) return {Screen()};
+  std::vector<PixelBox> damage;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (Same(_calls[i], before, before._calls[i], glm::ivec2(0))) continue;
+    AddPartsOf(_calls[i], damage);
+    before.AddPartsOf(before._calls[i], damage);
+  }
+  return damage;
+}
+
+std::size_t Sketch::MostlySameFirstCalls(const Sketch& before, std::int64_t mostPixels) const {
+  if (!Comparable(before)) return 0;
+  std::int64_t pixels = 0;
+  for (std::size_t i = 0; i < _calls.size(); ++i) {
+    if (i >= before._calls.size()) return i;
+    if (Same(_calls[i], before, before._calls[i], glm::ivec2(0))) continue;
+    for (const Part& part : std::span(_parts).subspan(_calls[i].firstPart, _calls[i].parts)) pixels += part.box.Area();
+    if (pixels > mostPixels) return i;
+  }
+  return _calls.size();
+}
+
+void Sketch::PaintSeen(platform::Gpu& gpu, const PixelBox& box, const Seen& seen) const {
+  if (seen.layer) {
+    gpu.CopyLayer(box.ToClip());
+  } else if (seen.background) {
+    gpu.Fill(box.ToClip(), _background);
+  }
   std::optional<PixelBox> clip;
   const platform::Texture* texture = nullptr;
   std::vector<platform::Vertex> waiting;
@@ -281,9 +322,9 @@ void Sketch::Paint(platform::Gpu& gpu, const PixelBox& box) const {
   send();
 }
 
-double Sketch::FilledPixels(const PixelBox& box) const {
-  const Seen seen = SeenIn(box);
-  double filled = seen.background ? static_cast<double>(box.Area()) : 0;
+double Sketch::FilledPixels(const PixelBox& box, std::size_t layered) const {
+  const Seen seen = SeenIn(box, layered);
+  double filled = seen.background || seen.layer ? static_cast<double>(box.Area()) : 0;
   for (const std::size_t index : seen.calls) {
     const Call& call = _calls[index];
     const PixelBox within = call.clip.Within(box);

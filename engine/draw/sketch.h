@@ -61,10 +61,19 @@ class Sketch {
   // is.
   Changes ChangesFrom(const Sketch& before) const;
 
-  // Paints the background and every call that shows in the box, clipped to it.
-  void Paint(platform::Gpu& gpu, const PixelBox& box) const;
-  // The pixels that Paint fills in the box, the background's included, counted once for each call that covers them.
-  double FilledPixels(const PixelBox& box) const;
+  // Paints the background and every call that shows in the box, clipped to it. Where the GPU's layer holds the
+  // background and the first `layered` calls as painted, the box starts with a copy of the layer instead of them.
+  void Paint(platform::Gpu& gpu, const PixelBox& box, std::size_t layered = 0) const;
+  // Paints the background and the first `count` calls over the whole screen, for the layer.
+  void PaintFirst(platform::Gpu& gpu, std::size_t count) const;
+  // The pixels that Paint fills in the box, the background's or the layer's included, counted once for each call that
+  // covers them.
+  double FilledPixels(const PixelBox& box, std::size_t layered = 0) const;
+  // Where the first `count` calls differ from those of `before`, call for call.
+  std::vector<PixelBox> DamageFrom(const Sketch& before, std::size_t count) const;
+  // How many calls from the first differ from those of `before`, call for call, in no more than `mostPixels` of this
+  // frame.
+  std::size_t MostlySameFirstCalls(const Sketch& before, std::int64_t mostPixels) const;
 
   PixelBox Screen() const { return {{0, 0}, _size}; }
   bool MovesByWholePixels() const { return _grid.has_value(); }
@@ -88,11 +97,17 @@ class Sketch {
 
   struct Seen {
     bool background = true;
+    // Whether a copy of the layer stands for the background and the calls it holds.
+    bool layer = false;
     std::vector<std::size_t> calls;
   };
 
-  // What shows in the box: the calls after the last that hides all of it, less those that a later one hides.
-  Seen SeenIn(const PixelBox& box) const;
+  // What shows in the box of the calls before `end`: those after the last that hides all of it, less those that a
+  // later one hides, and less the first `layered` calls.
+  Seen SeenIn(const PixelBox& box, std::size_t layered = 0, std::size_t end = SIZE_MAX) const;
+  void PaintSeen(platform::Gpu& gpu, const PixelBox& box, const Seen& seen) const;
+  // Whether both frames are the same size over the same background, so that their calls can be compared.
+  bool Comparable(const Sketch& other) const { return _size == other._size && _background == other._background; }
   std::span<const platform::Vertex> VerticesOf(const Call& call) const;
   void AddPartsOf(const Call& call, std::vector<PixelBox>& boxes) const;
   // Whether `theirs`, moved by `move`, paints what `call` does where both frames hold pixels.

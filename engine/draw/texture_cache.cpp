@@ -37,12 +37,15 @@ void TextureCache::Refresh(const std::vector<PictureRef>& inUse) {
   const std::size_t before = _entries.size();
   if (std::exchange(_small, ScreenIsSmall()) != ScreenIsSmall()) _entries.clear();
   std::erase_if(_entries, [](const auto& entry) { return entry.second.picture.expired(); });
-  const bool loads = !std::ranges::all_of(inUse, [this](const PictureRef& each) { return Holds(each); });
-  if (!loads) return;
+  if (!Loads(inUse)) return;
   // Otherwise two scenes' textures would be in memory together.
   if (_entries.size() < before) _gpu.ReleaseLastFrame();
   LoadFiles(inUse);
   for (const PictureRef& picture : inUse) Find(picture);
+}
+
+bool TextureCache::Loads(const std::vector<PictureRef>& inUse) const {
+  return !std::ranges::all_of(inUse, [this](const PictureRef& each) { return Holds(each); });
 }
 
 TextureCache::Shown TextureCache::Find(const PictureRef& picture) {

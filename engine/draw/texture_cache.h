@@ -15,6 +15,8 @@ class TextureCache {
   // Frees the textures of pictures that are gone, and loads these ahead, so that play never waits for a file.
   // A small screen gets the small copies of the art; all are loaded anew when it is resized past that size.
   void Refresh(const std::vector<PictureRef>& inUse);
+  // Whether Refresh would load any of these.
+  bool Loads(const std::vector<PictureRef>& inUse) const;
 
   struct Shown {
     // Null for a picture without pixels, or one whose file could not be read (which is logged once).

@@ -283,6 +283,50 @@ TEST_F(RendererTest, WhatTheCameraCarriesKeepsItsPixelsWhileItPans) {
   }
 }
 
+// A box that is painted again starts with a copy of what has stayed the same under it for a while.
+TEST_F(RendererTest, WhatStaysTheSameUnderAChangeIsCopiedAndNeverStale) {
+  const TemporaryFolder folder;
+  platform::SavePng(platform::Image({4, 4}, kGreen), folder.Path() / "wall.png");
+  platform::SavePng(platform::Image({4, 4}, kRed), folder.Path() / "cover.png");
+  Show(std::make_shared<Picture>("wall", Rect{{-6, -6}, {6, 6}}, 0, glm::ivec2(4), folder.Path() / "wall.png"))
+      .Self()
+      .SetDepth(3);
+  Bitmap faint(8, 8);
+  std::ranges::fill(faint.pixels, Bitmap::Pixel{255, 255, 255, 60});
+  const auto veil = std::make_shared<Picture>("veil", Rect{{-6, -6}, {6, 6}}, std::move(faint));
+  Show(veil).Self().SetDepth(2);
+  Object& corner = Show(Resources::LoadPicture("Pictures/corner")).Self();
+  corner.SetDepth(1);
+  corner.SetScale(Vec2(0.3f));
+  // It moves in every frame, and covers the corner below it whole.
+  Object& cover =
+      Show(std::make_shared<Picture>("cover", Rect{{-2, -2}, {2, 2}}, 0, glm::ivec2(4), folder.Path() / "cover.png"))
+          .Self();
+  std::vector<double> fills;
+  for (int frame = 0; frame < 14; ++frame) {
+    cover.SetPosition({0.01f * static_cast<float>(frame), 0});
+    renderer->DrawFrame();
+    fills.push_back(renderer->LastFrame().filled);
+  }
+  EXPECT_LT(fills.back(), 0.7 * fills[1]);
+  EXPECT_EQ(renderer->Shown().pixels, renderer->Shot().pixels);
+
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"the cover goes", [&] { cover.SetPosition({3, 3}); }},
+      {"the corner moves", [&] { corner.SetPosition({-2, 0}); }},
+      {"the veil fades", [&] { veil->EditPixels().At(1, 1) = {255, 255, 255, 200}; }},
+  };
+  for (const auto& [change, make] : changes) {
+    for (int frame = 0; frame < 14; ++frame) {
+      cover.SetPosition(cover.Position() + Vec2(0.01f, 0));
+      renderer->DrawFrame();
+    }
+    make();
+    renderer->DrawFrame();
+    EXPECT_EQ(renderer->Shown().pixels, renderer->Shot().pixels) << change;
+  }
+}
+
 TEST_F(RendererTest, AnUnreadablePictureIsReportedOnceAndLeftOut) {
   Show(std::make_shared<Picture>("lost", Rect{{-5, -5}, {5, 5}}, 0, glm::ivec2(10), "/nowhere/lost.png"));
   ExpectError("lost.png");
