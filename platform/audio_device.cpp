@@ -21,14 +21,22 @@ ALCdevice* OpenQuietly() {
   return device;
 }
 
+// The game's sounds pass through no effects, for which the voices that OpenAL makes at the start would otherwise each
+// keep room for two: 0.75 MiB.
+constexpr int kEffectSends = 0;
+
 }  // namespace
 
-std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() { return Start(OpenQuietly(), nullptr); }
+std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
+  constexpr int kAttributes[] = {ALC_MAX_AUXILIARY_SENDS, kEffectSends, 0};
+  return Start(OpenQuietly(), kAttributes);
+}
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-  constexpr int kFormat[] = {
-      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
-  return Start(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
+  constexpr int kAttributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kLoopbackRate,
+                                 ALC_MAX_AUXILIARY_SENDS,  kEffectSends,    0};
+  return Start(alcLoopbackOpenDeviceSOFT(nullptr), kAttributes);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::Start(void* device, const int* attributes) {

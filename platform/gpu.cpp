@@ -5,6 +5,7 @@
 #include <SDL2/SDL_opengl.h>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "platform/sdl.h"
@@ -19,6 +20,14 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) ==
 // A window's frame is moved in this many bands of rows, through a texture of one band: a screenful would take as much
 // more memory, and each band waits for the GPU to finish what was drawn before it.
 constexpr int kBands = 3;
+
+// Mesa's driver that fills on the processor keeps the whole drawing state, 64 KiB, for each draw with a texture of its
+// own until the frame has been filled: 12 MiB for a busy frame. Waiting for it after so many draws keeps that small;
+// waiting more often would cost more in waking its threads than it saves. A GPU would only be held up by the waits.
+constexpr int kDrawsBetweenWaits = 64;
+// What the draws between two waits take, freed at the second. Kept free by the allocator, it is not handed back to the
+// system at each wait and faulted in again by the next draws.
+constexpr int kStateBytesBetweenWaits = kDrawsBetweenWaits * (64 << 10);
 
 // A display slower than this would hold the game back if each frame waited for it.
 constexpr int kSlowestSynchronisedRate = 59;
@@ -43,6 +52,11 @@ bool KeepsFrames(SDL_Renderer* renderer) {
   return SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &seen, sizeof(seen)) == 0 && seen == kMark;
 }
 
+bool StoresStateForEachDraw() {
+  const auto* name = FindGlFunction<decltype(glGetString)>("glGetString")(GL_RENDERER);
+  return name && std::string_view(reinterpret_cast<const char*>(name)).starts_with("llvmpipe");
+}
+
 }  // namespace
 
 Gpu::Gpu(Window& window) {
@@ -57,6 +71,8 @@ Gpu::Gpu(Window& window) {
   _renderer = SDL_CreateRenderer(window._window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pacing);
   if (!_renderer) ThrowSdlError("Cannot draw with OpenGL");
   _windowKeepsFrames = !window._offscreen && KeepsFrames(_renderer);
+  _waitsOften = StoresStateForEachDraw();
+  if (_waitsOften) mallopt(M_TOP_PAD, kStateBytesBetweenWaits);
   SDL_SetRenderDrawBlendMode(_renderer, PremultipliedBlend());
   SDL_RendererInfo facts{};
   SDL_GetRendererInfo(_renderer, &facts);
@@ -139,6 +155,7 @@ void Gpu::ShowKept() {
   if (!_windowKeepsFrames && _kept.texture && SDL_RenderCopy(_renderer, _kept.texture, nullptr, nullptr) != 0)
     ThrowSdlError("Cannot show");
   SDL_RenderPresent(_renderer);
+  _drawsUnwaited = 0;
 }
 
 void Gpu::KeepAsLayer() {
@@ -156,6 +173,7 @@ void Gpu::CopyLayer(const ClipRect& rect) {
                        _layerIsUpsideDown ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) != 0) {
     ThrowSdlError("Cannot copy a layer");
   }
+  Queued();
 }
 
 void Gpu::DropLayer() {
@@ -206,6 +224,7 @@ void Gpu::Fill(const ClipRect& rect, Rgba color) {
   SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
   const SDL_Rect area{rect.corner.x, rect.corner.y, rect.size.x, rect.size.y};
   SDL_RenderFillRect(_renderer, &area);
+  Queued();
 }
 
 void Gpu::Draw(const Texture* texture, std::span<const Vertex> triangles) {
@@ -220,12 +239,22 @@ void Gpu::Draw(const Texture* texture, std::span<const Vertex> triangles) {
                          nullptr, 0) != 0) {
     ThrowSdlError("Cannot draw");
   }
+  Queued();
+}
+
+void Gpu::Queued() {
+  if (_waitsOften && ++_drawsUnwaited >= kDrawsBetweenWaits) Finish();
+}
+
+void Gpu::Finish() {
+  SDL_RenderFlush(_renderer);
+  FindGlFunction<decltype(glFinish)>("glFinish")();
+  _drawsUnwaited = 0;
 }
 
 void Gpu::ReleaseLastFrame() {
   StopMoving();
-  SDL_RenderFlush(_renderer);
-  FindGlFunction<decltype(glFinish)>("glFinish")();
+  Finish();
   // A scene's textures are freed in many pieces, which the allocator would otherwise keep for itself.
   malloc_trim(0);
 }

@@ -90,6 +90,10 @@ class Gpu {
   void MoveWindowsFrame(glm::ivec2 by);
   // Rows of the frame being drawn, counted from the bottom as OpenGL does, into the top of the texture.
   void CopyFrameRows(const Target& into, int bottom, int rows);
+  // After each draw: waits for the GPU every few draws, if its driver needs that to free memory.
+  void Queued();
+  // Waits until the GPU has done all it was given.
+  void Finish();
 
   Target _offscreen;
   Target _kept;
@@ -99,6 +103,8 @@ class Gpu {
   // For moving the kept frame: the whole frame for a texture, a band of it for the window.
   Target _spare;
   bool _windowKeepsFrames = false;
+  bool _waitsOften = false;
+  int _drawsUnwaited = 0;
   int _longestTextureSide = 0;
 };
 
