@@ -182,7 +182,9 @@ std::vector<int> AsideNumbers(const fs::path& file) {
     const std::string_view digits = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 5);
     int number = 0;
     const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (fault == std::errc() && end == digits.data() + digits.size() && number > 0) numbers.push_back(number);
+    const bool isWhole = fault == std::errc() && end == digits.data() + digits.size();
+    // The next one needs room above it.
+    if (isWhole && number > 0 && number < std::numeric_limits<int>::max()) numbers.push_back(number);
   }
   std::ranges::sort(numbers);
   return numbers;

@@ -377,6 +377,9 @@ TEST_F(PreferencesTest, ALinkedFileIsWrittenWhereTheLinkPoints) {
 
 TEST_F(PreferencesTest, OnlyTheLatestFewDamagedFilesAreKept) {
   SaveCoins(12);
+  // A name that the game would never give is left alone.
+  const std::string stray = fmt::format("preferences.damaged-{}.json", std::numeric_limits<int>::max());
+  std::ofstream(folder.Path() / stray) << "{0";
   for (int start = 1; start <= 6; ++start) {
     Quit();
     std::ofstream(file) << "{" << start;
@@ -389,9 +392,9 @@ TEST_F(PreferencesTest, OnlyTheLatestFewDamagedFilesAreKept) {
     const std::string name = each.filename().string();
     if (name.find("damaged") != std::string::npos) kept[name] = platform::ReadFile(each).value_or("");
   }
-  EXPECT_THAT(kept,
-              ElementsAre(std::pair("preferences.damaged-4.json", "{4"), std::pair("preferences.damaged-5.json", "{5"),
-                          std::pair("preferences.damaged-6.json", "{6")));
+  EXPECT_THAT(
+      kept, ElementsAre(std::pair(stray, "{0"), std::pair("preferences.damaged-4.json", "{4"),
+                        std::pair("preferences.damaged-5.json", "{5"), std::pair("preferences.damaged-6.json", "{6")));
 }
 
 TEST_F(PreferencesTest, OnAFullDiskTheOldFileStandsAndALaterSaveCatchesUp) {
