@@ -198,8 +198,16 @@ std::string SetAside(const fs::path& file) {
   const std::vector<int> numbers = AsideNumbers(file);
   const fs::path aside = AsideName(file, numbers.empty() ? 1 : numbers.back() + 1);
   std::error_code error;
-  fs::create_hard_link(platform::Followed(file), aside, error);
-  if (error) fs::rename(file, aside, error);
+  const fs::path target = platform::Followed(file);
+  fs::create_hard_link(target, aside, error);
+  // Without a hard link (FAT, or a link's target on another disk) a plain file is moved aside. A link stays where it
+  // is, so that the mended file is written where it points, and its target is copied aside instead.
+  if (error && target != file) {
+    error.clear();
+    fs::copy_file(target, aside, error);
+  } else if (error) {
+    fs::rename(file, aside, error);
+  }
   if (error) return "nothing, as it cannot be set aside";
   const std::size_t older = numbers.size() - std::min(numbers.size(), kKept - 1);
   for (std::size_t index = 0; index < older; ++index) fs::remove(AsideName(file, numbers[index]), error);

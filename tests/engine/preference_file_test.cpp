@@ -62,4 +62,20 @@ TEST(PreferenceFileTest, WhereADamagedFileCannotBeLinkedAsideTheCopyStillStands)
   EXPECT_EQ(file.Load(), PreferenceValues({{"coins", 12}}));
 }
 
+TEST(PreferenceFileTest, ALinkedFileThatCannotBeLinkedAsideStaysLinkedAndIsMendedWhereItPoints) {
+  const TemporaryFolder folder;
+  const PreferenceFile file(folder.Path(), {});
+  ASSERT_TRUE(file.Save({{"coins", 12}}));
+  const fs::path link = folder.Path() / "preferences.json";
+  const fs::path target = folder.Path() / "synced.json";
+  fs::rename(link, target);
+  fs::create_symlink(target, link);
+  std::ofstream(target) << "{\"coins\": 1";
+  if (!RanWithoutHardLinks([&] { file.Load(); })) GTEST_SKIP() << "This system does not let system calls be refused";
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(platform::ReadFile(folder.Path() / "preferences.damaged-1.json"), "{\"coins\": 1");
+  EXPECT_EQ(PreferenceFile(folder.Path(), {}).Load(), PreferenceValues({{"coins", 12}}));
+  EXPECT_NE(platform::ReadFile(target)->find("\"coins\": 12"), std::string::npos);
+}
+
 }  // namespace
