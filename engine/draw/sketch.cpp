@@ -122,7 +122,7 @@ std::vector<PixelBox> Merged(std::vector<PixelBox> boxes) {
 
 }  // namespace
 
-void Sketch::Add(const platform::Texture* texture, std::uint64_t identity, const PixelBox& clip,
+void Sketch::Add(platform::Texture* texture, std::uint64_t identity, const PixelBox& clip,
                  std::span<const platform::Vertex> triangles, const PixelBox& hides,
                  std::span<const std::size_t> pieces) {
   if (triangles.empty()) return;
@@ -142,12 +142,12 @@ void Sketch::Add(const platform::Texture* texture, std::uint64_t identity, const
   _vertices.insert(_vertices.end(), triangles.begin(), triangles.end());
 }
 
-void Sketch::ChooseSampling() const {
-  std::unordered_map<const platform::Texture*, float> most;
+void Sketch::ChooseSampling() {
+  std::unordered_map<platform::Texture*, float> most;
   for (const Call& call : _calls) {
     if (call.texture) most[call.texture] = std::max(most[call.texture], call.texelsAPixel);
   }
-  for (const auto& [texture, texelsAPixel] : most) texture->ShownAtMost(texelsAPixel);
+  for (const auto& [texture, texelsAPixel] : most) texture->ChooseSampling(texelsAPixel);
 }
 
 void Sketch::AddPartsOf(const Call& call, std::vector<PixelBox>& boxes) const {

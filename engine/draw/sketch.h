@@ -49,12 +49,12 @@ class Sketch {
   // `identity` stands for the texture's content, and is never given to another; 0 for none. `hides` is where the
   // triangles cover all that is under them. `pieces` counts the vertices of each part that lies apart from the others,
   // so that a change repaints the parts, not all that is between them; none stands for one piece.
-  void Add(const platform::Texture* texture, std::uint64_t identity, const PixelBox& clip,
+  void Add(platform::Texture* texture, std::uint64_t identity, const PixelBox& clip,
            std::span<const platform::Vertex> triangles, const PixelBox& hides = {},
            std::span<const std::size_t> pieces = {});
 
   // Lets each texture be sampled in the cheapest way that still draws every call of this frame the same.
-  void ChooseSampling() const;
+  void ChooseSampling();
 
   // Where this frame differs from `before`, in a few boxes that do not overlap much. When both draw the world from a
   // whole pixel at one scale, a call that only moved with the world is no change, and the edge that comes into view
@@ -81,7 +81,7 @@ class Sketch {
 
  private:
   struct Call {
-    const platform::Texture* texture;
+    platform::Texture* texture;
     std::uint64_t identity;
     PixelBox clip;
     // Of its pixels, within the clip.
