@@ -93,6 +93,23 @@ float TexelsAPixel(std::span<const platform::Vertex> triangles, glm::ivec2 textu
   return most;
 }
 
+// Whether each side of the texture runs along a side of the screen in every triangle.
+bool IsUpright(std::span<const platform::Vertex> triangles) {
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const glm::vec2 across = triangles[i + 1].position - triangles[i].position;
+    const glm::vec2 down = triangles[i + 2].position - triangles[i].position;
+    const glm::vec2 uvAcross = triangles[i + 1].uv - triangles[i].uv;
+    const glm::vec2 uvDown = triangles[i + 2].uv - triangles[i].uv;
+    // How u and v change along x and y, times the triangle's area, which does not change whether they are zero.
+    const glm::vec2 alongX = uvAcross * down.y - uvDown * across.y;
+    const glm::vec2 alongY = uvDown * across.x - uvAcross * down.x;
+    const bool straight = alongX.y == 0 && alongY.x == 0;
+    const bool quarterTurned = alongX.x == 0 && alongY.y == 0;
+    if (!straight && !quarterTurned) return false;
+  }
+  return true;
+}
+
 // Joins boxes that cost no more painted together, then the closest until few are left.
 std::vector<PixelBox> Merged(std::vector<PixelBox> boxes) {
   const auto growth = [](const PixelBox& a, const PixelBox& b) { return a.Joined(b).Area() - a.Area() - b.Area(); };
@@ -137,7 +154,9 @@ void Sketch::Add(platform::Texture* texture, std::uint64_t identity, const Pixel
   }
   if (pieces.empty()) _parts.push_back({bounds, 0, triangles.size()});
   const float texelsAPixel = texture ? TexelsAPixel(triangles, texture->Size()) : 0;
-  _calls.push_back({texture, identity, clip, bounds, hides.Within(bounds), texelsAPixel, _vertices.size(),
+  // Without a texture, nothing tells whether it is turned.
+  const bool cutTurned = !Screen().Holds(BoundsOf(triangles)) && !(texture && IsUpright(triangles));
+  _calls.push_back({texture, identity, clip, bounds, hides.Within(bounds), cutTurned, texelsAPixel, _vertices.size(),
                     triangles.size(), firstPart, _parts.size() - firstPart});
   _vertices.insert(_vertices.end(), triangles.begin(), triangles.end());
 }
@@ -165,6 +184,7 @@ bool Sketch::Same(const Call& call, const Sketch& other, const Call& theirs, glm
   if (move == glm::ivec2(0)) {
     return call.clip == theirs.clip && std::memcmp(mine.data(), their.data(), mine.size_bytes()) == 0;
   }
+  if (call.cutTurned || theirs.cutTurned) return false;
   // Only where the moved frame holds pixels: the edge that comes into view is painted anyway.
   const PixelBox kept = Screen().Within(Screen().Moved(move));
   if (call.clip.Within(kept) != theirs.clip.Moved(move).Within(kept)) return false;

@@ -87,6 +87,9 @@ class Sketch {
     // Of its pixels, within the clip.
     PixelBox bounds;
     PixelBox hides;
+    // Whether it reaches past the screen, turned: the GPU cuts such triangles where they leave it, at points that do
+    // not move by the same whole pixels as the triangles, and so fills other pixels along their edges.
+    bool cutTurned;
     // The most texels of its texture that it shows to a pixel along either side.
     float texelsAPixel;
     std::size_t first;

@@ -234,6 +234,23 @@ std::size_t PixelsApart(const platform::Image& a, const platform::Image& b) {
   return apart;
 }
 
+// The GPU cuts a triangle where it leaves the screen, at a point that does not move by whole pixels with the world, and
+// so fills other pixels along its slanted edges.
+TEST_F(RendererTest, WhatReachesPastTheScreenTurnedIsPaintedAnewWhileThePanMovesTheRest) {
+  LoadScene(R"(
+- {name: camera, depth: -10, Camera: {background: '#0000ff'}}
+- {name: turned, at: [3.4, 1.2], scale: [1.6, 2.3], turn: 20, Sprite: {picture: resources/Pictures/corner}}
+)");
+  Display::Resize({1280, 720});
+  for (int frame = 0; frame < 12; ++frame) {
+    MoveCamera({0.137f, -0.061f});
+    Step();
+    renderer->DrawFrame();
+    EXPECT_EQ(PixelsApart(renderer->Shown(), renderer->Shot()), 0u) << "frame " << frame;
+  }
+  EXPECT_TRUE(renderer->LastFrame().moved);
+}
+
 // Each frame of a run of changes, a pan, the layer, a zoom and an expose shows what a frame drawn afresh shows,
 // whatever the window's back buffer holds when the frame begins: a driver that flips between buffers hands back an
 // older one.
