@@ -45,7 +45,9 @@ std::unique_ptr<Renderer> Renderer::Offscreen(std::optional<platform::BackBuffer
 
 void Renderer::DrawFrame() {
   // Under way, the frame lets the driver free the textures of the last one before new ones are loaded.
-  const int age = _gpu.BeginKept(Display::Size());
+  const int kept = _gpu.BeginKept(Display::Size());
+  // What the window lost is painted whole: a driver may have let go of its buffers too.
+  const int age = std::exchange(_showAgain, false) ? 0 : kept;
   Sketch sketch = Record();
   const Sketch::Changes whole{.boxes = {sketch.Screen()}};
   Sketch::Changes changes = age == 0 ? whole : sketch.ChangesFrom(_shown);
@@ -65,13 +67,11 @@ void Renderer::DrawFrame() {
     }
   }
   if (!sketch.MovesByWholePixels()) _gpu.StopMoving();
-  const bool shows = !changes.boxes.empty() || std::exchange(_showAgain, false);
-  _lastFrame.painted = false;
-  if (shows) {
+  _lastFrame.painted = !changes.boxes.empty();
+  if (_lastFrame.painted) {
     for (const PixelBox& box : ToPaint(age, changes.boxes, sketch.Screen())) {
       sketch.Paint(_gpu, box, _layer.CallsFor(box));
       _lastFrame.filled += ShareOfScreen(sketch.FilledPixels(box, _layer.CallsFor(box)), sketch);
-      _lastFrame.painted = true;
     }
     _gpu.ShowKept();
     Remember(_lastFrame.moved ? whole.boxes : changes.boxes);

@@ -35,7 +35,7 @@ class Renderer {
   // paints only where the frame differs from the one before, and when nothing differs it shows nothing new.
   void DrawFrame();
   const Frame& LastFrame() const { return _lastFrame; }
-  // The window has lost what it showed, and the next frame shows all of it again.
+  // The window has lost what it showed, and the next frame paints and shows all of it again.
   void ShowAgain() { _showAgain = true; }
   // The pixels that a whole frame of the world fills, for each pixel of the screen.
   double Overdraw();
