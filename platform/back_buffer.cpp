@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -78,7 +79,14 @@ std::function<int()> EglAge() {
 
 }  // namespace
 
-BackBufferAges::BackBufferAges() : _age(DrawsThroughGlx() ? GlxAge() : EglAge()), _copies(ShowingCopies()) {}
+BackBufferAges::BackBufferAges() : _copies(ShowingCopies()) {
+  try {
+    _age = DrawsThroughGlx() ? GlxAge() : EglAge();
+  } catch (const std::runtime_error&) {
+    // A driver without one of the functions cannot say either.
+    _age = nullptr;
+  }
+}
 
 BackBuffer BackBufferAges::Next() const { return {_age ? std::max(_age(), 0) : 0, _copies}; }
 
