@@ -43,7 +43,7 @@ class Renderer {
   // Draws a whole frame afresh into memory, or into a PNG file.
   platform::Image Shot();
   void SaveShot(const std::filesystem::path& file);
-  // What the window shows after the last DrawFrame.
+  // What the window shows after the last DrawFrame, off the screen or where the window keeps what it shows.
   platform::Image Shown();
 
   std::size_t TextureCount() const { return _textures.Count(); }
