@@ -145,18 +145,22 @@ void Sketch::Add(platform::Texture* texture, std::uint64_t identity, const Pixel
   if (triangles.empty()) return;
   const PixelBox bounds = BoundsOf(triangles).Within(clip).Within(Screen());
   if (bounds.IsEmpty()) return;
+  // Without a texture, nothing tells whether it is turned.
+  const bool turned = !(texture && IsUpright(triangles));
   const std::size_t firstPart = _parts.size();
+  const auto addPart = [&](std::size_t start, std::size_t count) {
+    const PixelBox whole = BoundsOf(triangles.subspan(start, count));
+    const PixelBox part = whole.Within(bounds);
+    if (!part.IsEmpty()) _parts.push_back({part, turned && !Screen().Holds(whole), start, count});
+  };
   std::size_t start = 0;
   for (const std::size_t count : pieces) {
-    const PixelBox part = BoundsOf(triangles.subspan(start, count)).Within(bounds);
-    if (!part.IsEmpty()) _parts.push_back({part, start, count});
+    addPart(start, count);
     start += count;
   }
-  if (pieces.empty()) _parts.push_back({bounds, 0, triangles.size()});
+  if (pieces.empty()) addPart(0, triangles.size());
   const float texelsAPixel = texture ? TexelsAPixel(triangles, texture->Size()) : 0;
-  // Without a texture, nothing tells whether it is turned.
-  const bool cutTurned = !Screen().Holds(BoundsOf(triangles)) && !(texture && IsUpright(triangles));
-  _calls.push_back({texture, identity, clip, bounds, hides.Within(bounds), cutTurned, texelsAPixel, _vertices.size(),
+  _calls.push_back({texture, identity, clip, bounds, hides.Within(bounds), texelsAPixel, _vertices.size(),
                     triangles.size(), firstPart, _parts.size() - firstPart});
   _vertices.insert(_vertices.end(), triangles.begin(), triangles.end());
 }
@@ -169,8 +173,10 @@ void Sketch::ChooseSampling() {
   for (const auto& [texture, texelsAPixel] : most) texture->ChooseSampling(texelsAPixel);
 }
 
-void Sketch::AddPartsOf(const Call& call, std::vector<PixelBox>& boxes) const {
-  for (const Part& part : std::span(_parts).subspan(call.firstPart, call.parts)) boxes.push_back(part.box);
+void Sketch::AddPartsOf(const Call& call, std::vector<PixelBox>& boxes, bool onlyCut) const {
+  for (const Part& part : std::span(_parts).subspan(call.firstPart, call.parts)) {
+    if (part.cut || !onlyCut) boxes.push_back(part.box);
+  }
 }
 
 std::span<const platform::Vertex> Sketch::VerticesOf(const Call& call) const {
@@ -184,7 +190,6 @@ bool Sketch::Same(const Call& call, const Sketch& other, const Call& theirs, glm
   if (move == glm::ivec2(0)) {
     return call.clip == theirs.clip && std::memcmp(mine.data(), their.data(), mine.size_bytes()) == 0;
   }
-  if (call.cutTurned || theirs.cutTurned) return false;
   // Only where the moved frame holds pixels: the edge that comes into view is painted anyway.
   const PixelBox kept = Screen().Within(Screen().Moved(move));
   if (call.clip.Within(kept) != theirs.clip.Moved(move).Within(kept)) return false;
@@ -229,6 +234,10 @@ Sketch::Changes Sketch::ChangesFrom(const Sketch& before) const {
   while (mine < _calls.size() || theirs < before._calls.size()) {
     if (mine < _calls.size() && theirs < before._calls.size() &&
         Same(_calls[mine], before, before._calls[theirs], move)) {
+      if (move != glm::ivec2(0)) {
+        AddPartsOf(_calls[mine], changed, true);
+        before.AddPartsOf(before._calls[theirs], gone, true);
+      }
       ++mine;
       ++theirs;
       continue;
