@@ -145,13 +145,11 @@ void Sketch::Add(platform::Texture* texture, std::uint64_t identity, const Pixel
   if (triangles.empty()) return;
   const PixelBox bounds = BoundsOf(triangles).Within(clip).Within(Screen());
   if (bounds.IsEmpty()) return;
-  // Without a texture, nothing tells whether it is turned.
-  const bool turned = !(texture && IsUpright(triangles));
   const std::size_t firstPart = _parts.size();
   const auto addPart = [&](std::size_t start, std::size_t count) {
     const PixelBox whole = BoundsOf(triangles.subspan(start, count));
     const PixelBox part = whole.Within(bounds);
-    if (!part.IsEmpty()) _parts.push_back({part, turned && !Screen().Holds(whole), start, count});
+    if (!part.IsEmpty()) _parts.push_back({part, !Screen().Holds(whole), start, count});
   };
   std::size_t start = 0;
   for (const std::size_t count : pieces) {
@@ -159,6 +157,11 @@ void Sketch::Add(platform::Texture* texture, std::uint64_t identity, const Pixel
     start += count;
   }
   if (pieces.empty()) addPart(0, triangles.size());
+  // Only what is turned is cut differently; without a texture, nothing tells whether it is.
+  const std::span<Part> parts = std::span(_parts).subspan(firstPart);
+  if (std::ranges::any_of(parts, &Part::cut) && texture && IsUpright(triangles)) {
+    for (Part& part : parts) part.cut = false;
+  }
   const float texelsAPixel = texture ? TexelsAPixel(triangles, texture->Size()) : 0;
   _calls.push_back({texture, identity, clip, bounds, hides.Within(bounds), texelsAPixel, _vertices.size(),
                     triangles.size(), firstPart, _parts.size() - firstPart});
