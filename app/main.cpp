@@ -15,11 +15,13 @@ namespace {
 void Play(const CommandLine& line) {
   const std::filesystem::path dataFolder = line.dataFolder.empty() ? platform::UserDataFolder() : line.dataFolder;
   platform::RequireWritableFolder(dataFolder);
+  // A game installed without its data says so before a window opens.
+  const ContentRoot content{platform::ContentFolder(), platform::ArtFolder()};
 
   platform::Window window({.title = Application::ProductName(), .size = line.size, .fullscreen = line.fullscreen});
   Renderer renderer(window);
   const std::unique_ptr<Runtime> runtime = StartGame({
-      .content = {{platform::ContentFolder(), platform::ArtFolder()}},
+      .content = {content},
       .dataFolder = dataFolder,
       .seed = std::random_device()(),
       .screenSize = window.Size(),

@@ -1,5 +1,8 @@
 # The art is drawn, and the content files are checked, whenever they have changed.
 
+# The programs in the build tree read the content through this link beside them, as an installed game reads its own.
+file(CREATE_LINK "${PROJECT_SOURCE_DIR}/content" "${PROJECT_BINARY_DIR}/content" SYMBOLIC)
+
 # The files under a folder, and a list of their names, which changes when one of them is removed.
 function(find_content result list_name)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ARGN})
