@@ -27,11 +27,13 @@ void Play(const CommandLine& line) {
     Tell(fmt::format("{} is already running with the data folder {}", Application::ProductName(), dataFolder.string()));
     return;
   }
+  // A game installed without its data says so before a window opens.
+  const ContentRoot content{platform::ContentFolder(), platform::ArtFolder()};
 
   platform::Window window({.title = Application::ProductName(), .size = line.size, .fullscreen = line.fullscreen});
   Renderer renderer(window);
   const std::unique_ptr<Runtime> runtime = StartGame({
-      .content = {{platform::ContentFolder(), platform::ArtFolder()}},
+      .content = {content},
       .dataFolder = dataFolder,
       .seed = std::random_device()(),
       .screenSize = window.Size(),

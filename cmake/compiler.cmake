@@ -14,8 +14,13 @@ if(FOODSTANDS_STRICT)
   add_compile_options(-Werror)
 endif()
 
-# The hardening that Debian expects of a program it ships.
+# The hardening that Debian builds its programs with: dpkg-buildflags with hardening=+all, and the stack clash and
+# control flow protection of later releases (PIE is the compiler's default). The control flow mark is set only when the
+# C library's start files carry it too, which Debian 12's do not. And no path of the checkout in what is built, so
+# that two checkouts build the same package.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_compile_options(-fstack-protector-strong -fstack-clash-protection -fcf-protection -Wformat -Werror=format-security
+                      -Wdate-time "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
   add_compile_definitions(_FORTIFY_SOURCE=2)
   add_link_options(LINKER:-z,relro,-z,now)
 endif()

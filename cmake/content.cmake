@@ -1,6 +1,9 @@
 # The art is drawn, and the content files, the texts and the sounds are checked, whenever they have changed, so that
 # neither the game nor its package is made from content that ./check refuses.
 
+# The programs in the build tree read the content through this link beside them, as an installed game reads its own.
+file(CREATE_LINK "${PROJECT_SOURCE_DIR}/content" "${PROJECT_BINARY_DIR}/content" SYMBOLIC)
+
 # The files under a folder, and a list of their names, which changes when one of them is removed.
 function(find_content result list_name)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ARGN})

@@ -1,8 +1,20 @@
-# What an installed game holds. games/foodstands finds share/foodstands by its own place, so the installed tree can be
-# moved anywhere; the Debian package (cmake/package.cmake) puts it under /usr.
+# What an installed game holds, in two parts: the program, and the data that is the same on every architecture.
+# games/foodstands finds share/foodstands by its own place, so the installed tree can be moved anywhere; the Debian
+# packages (cmake/package.cmake) put it under /usr.
 
-set(FOODSTANDS_HOMEPAGE "https://foodstands.invalid" CACHE STRING "Where the game's page and its screenshots are published")
-set(FOODSTANDS_CONTACT "Food Stands <packages@foodstands.invalid>" CACHE STRING "Who answers for the package")
+# Each component is shipped as the package at its place in the second list.
+set(PACKAGE_COMPONENTS program data)
+set(PACKAGE_NAMES foodstands foodstands-data)
+
+set(FOODSTANDS_HOMEPAGE "" CACHE STRING "Where the game's page and its screenshots are published; none when empty")
+set(FOODSTANDS_CONTACT "" CACHE STRING "Who answers for the package, as Name <address>; when empty, the committer")
+
+# The packages name who answers for them, and without a contact of its own that is whoever made the commit.
+set(PACKAGE_CONTACT "${FOODSTANDS_CONTACT}")
+if(NOT PACKAGE_CONTACT)
+  execute_process(COMMAND git log -1 "--format=%cn <%ce>" WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+                  OUTPUT_VARIABLE PACKAGE_CONTACT OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
 
 find_program(GZIP gzip REQUIRED)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
@@ -19,7 +31,7 @@ foreach(size IN LISTS ICON_SIZES)
     COMMENT "Drawing the ${size} px icon"
     VERBATIM)
   list(APPEND made_files "${icon}")
-  install(FILES "${icon}" DESTINATION share/icons/hicolor/${size}x${size}/apps)
+  install(FILES "${icon}" DESTINATION share/icons/hicolor/${size}x${size}/apps COMPONENT program)
 endforeach()
 
 # Debian wants manual pages and change logs compressed, without a name or a time in the header.
@@ -34,26 +46,47 @@ function(compress source out)
 endfunction()
 
 compress("${PROJECT_SOURCE_DIR}/app/foodstands.6" foodstands.6)
-# A package whose version has no revision of its own keeps its change log as changelog.gz.
+# Dated from the commit (cmake/version.cmake), not from the build. A package whose version has no revision of its own
+# keeps its change log as changelog.gz.
 string(TIMESTAMP RELEASE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+string(TIMESTAMP RELEASE_DAY "%Y-%m-%d" UTC)
 configure_file(app/changelog.in release-changelog @ONLY)
 compress("${PROJECT_BINARY_DIR}/release-changelog" changelog)
+# The homepage and the screenshots that it publishes are named only when there is one.
+set(HOMEPAGE_PARTS "")
+if(FOODSTANDS_HOMEPAGE)
+  file(READ app/metainfo_homepage.xml.in parts)
+  string(STRIP "${parts}" parts)
+  string(CONFIGURE "${parts}" HOMEPAGE_PARTS @ONLY)
+endif()
 configure_file(app/foodstands.metainfo.xml.in com.mirel.foodstands.metainfo.xml @ONLY)
 add_custom_target(installed_files ALL DEPENDS ${made_files})
 
 if(TARGET foodstands)
-  install(TARGETS foodstands RUNTIME DESTINATION games)
+  install(TARGETS foodstands RUNTIME DESTINATION games COMPONENT program)
 endif()
-# The SVG art is drawn into share/foodstands/art; file by file, so that its folders are not left empty.
+install(FILES app/foodstands.desktop DESTINATION share/applications COMPONENT program)
+install(FILES app/foodstands.svg DESTINATION share/icons/hicolor/scalable/apps COMPONENT program)
+install(FILES "${PROJECT_BINARY_DIR}/com.mirel.foodstands.metainfo.xml" DESTINATION share/metainfo COMPONENT program)
+install(FILES "${PROJECT_BINARY_DIR}/foodstands.6.gz" DESTINATION share/man/man6 COMPONENT program)
+
+# The sound sources, of which the build makes the sounds, are not read by the game. The SVG art is drawn into
+# share/foodstands/art; file by file, so that its folders are not left empty.
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" content/*)
+set(sound_sources ${content_files})
+list(FILTER sound_sources INCLUDE REGEX "^content/sound/")
+list(FILTER sound_sources EXCLUDE REGEX "^content/sound/resources/")
+list(REMOVE_ITEM content_files ${sound_sources})
 list(FILTER content_files EXCLUDE REGEX "\\.svg$")
 foreach(file IN LISTS content_files)
   cmake_path(GET file PARENT_PATH folder)
-  install(FILES "${file}" DESTINATION "share/foodstands/${folder}")
+  install(FILES "${file}" DESTINATION "share/foodstands/${folder}" COMPONENT data)
 endforeach()
-install(DIRECTORY "${PROJECT_BINARY_DIR}/art" DESTINATION share/foodstands)
-install(FILES app/foodstands.desktop DESTINATION share/applications)
-install(FILES app/foodstands.svg DESTINATION share/icons/hicolor/scalable/apps)
-install(FILES "${PROJECT_BINARY_DIR}/com.mirel.foodstands.metainfo.xml" DESTINATION share/metainfo)
-install(FILES "${PROJECT_BINARY_DIR}/foodstands.6.gz" DESTINATION share/man/man6)
-install(FILES app/copyright "${PROJECT_BINARY_DIR}/changelog.gz" DESTINATION share/doc/foodstands)
+install(DIRECTORY "${PROJECT_BINARY_DIR}/art" DESTINATION share/foodstands COMPONENT data)
+
+foreach(component package IN ZIP_LISTS PACKAGE_COMPONENTS PACKAGE_NAMES)
+  install(FILES app/copyright "${PROJECT_BINARY_DIR}/changelog.gz" DESTINATION share/doc/${package}
+          COMPONENT ${component})
+  install(FILES app/package/${package}.lintian-overrides DESTINATION share/lintian/overrides RENAME ${package}
+          COMPONENT ${component})
+endforeach()

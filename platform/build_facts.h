@@ -3,10 +3,14 @@
 #include <filesystem>
 #include <string_view>
 
-// What the build system knew. It is kept in one generated file so that nothing else depends on where it was built.
+// What the build system knew, kept in generated files so that nothing else depends on it. The version and the trees
+// are in files of their own: the game links only the version, so that it holds no path of the build.
 namespace platform {
 
+// The release, and which commit it was built from: 1.0.0+git<commits>.<commit>.
 std::string_view BuildVersion();
+
+// For the tools and tests, which read files of the checkout.
 std::filesystem::path SourceTree();
 std::filesystem::path BuildTree();
 

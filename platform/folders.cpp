@@ -1,10 +1,7 @@
 #include "platform/folders.h"
 
 #include <cstdlib>
-#include <optional>
 #include <stdexcept>
-
-#include "platform/build_facts.h"
 
 namespace platform {
 namespace {
@@ -12,20 +9,33 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFolderName = "foodstands";
+// Where an installed tree keeps the program, beside its share folder.
+constexpr const char* kInstalledIn = "games";
 
-std::optional<fs::path> Installed(const char* name) {
+fs::path ProgramFolder() {
   std::error_code error;
-  const fs::path prefix = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
-  fs::path path = prefix / "share" / kFolderName / name;
-  if (prefix.empty() || !fs::exists(path, error)) return std::nullopt;
-  return path;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (error) throw std::runtime_error("the program cannot find its own place: " + error.message());
+  return program.parent_path();
+}
+
+// An installed game reads only what was installed with it; a program in a build tree reads the tree's own content
+// link and art, so that the path of no checkout is built in.
+fs::path DataFolder(const char* name) {
+  const fs::path program = ProgramFolder();
+  const bool installed = program.filename() == kInstalledIn;
+  fs::path folder = installed ? program.parent_path() / "share" / kFolderName / name : program / name;
+  if (std::error_code error; !fs::is_directory(folder, error)) {
+    throw std::runtime_error(folder.string() + (installed ? " is missing: install the game again" : " is missing"));
+  }
+  return folder;
 }
 
 }  // namespace
 
-fs::path ContentFolder() { return Installed("content").value_or(SourceTree() / "content"); }
+fs::path ContentFolder() { return DataFolder("content"); }
 
-fs::path ArtFolder() { return Installed("art").value_or(BuildTree() / "art"); }
+fs::path ArtFolder() { return DataFolder("art"); }
 
 fs::path UserDataFolder() {
   // The XDG rules say to ignore a relative path.
