@@ -83,9 +83,9 @@ void Line(Report& report, const std::string& what, const Shares& shares, double 
 }  // namespace
 
 void MeasureGamesInWindows(Report& report) {
-  report.Heading(
-      fmt::format("Processor time of each game in a window over its first {} s, beside the empty window (medians of {} pairs)",
-                  std::chrono::seconds(kWatchedTime).count(), kRounds));
+  report.Heading(fmt::format(
+      "Processor time of each game in a window over its first {} s, beside the empty window (medians of {} pairs)",
+      std::chrono::seconds(kWatchedTime).count(), kRounds));
   for (std::optional game = kFirstGame; game; game = UnlockChain::Next(*game)) {
     const std::string scene = EnumName(UnlockChain::SceneOf(*game));
     const double limit = scene == kComparedGame ? kComparedTimes : kTimesTheEmptyWindow;
