@@ -125,7 +125,9 @@ void MeasureDrawnChain(Report& report, double emptyMebibytes) {
   Chain chain(&renderer);
   const double loadBefore = LoadAverage();
   const int unfinished = chain.Play();
-  const auto [leastLoad, mostLoad] = std::minmax(loadBefore, LoadAverage());
+  const double loadAfter = LoadAverage();
+  const double leastLoad = std::min(loadBefore, loadAfter);
+  const double mostLoad = std::max(loadBefore, loadAfter);
   const double longestLoad = mostLoad < kQuietLoadAverage ? kLongestQuietLoad : kLongestLoad;
 
   report.Heading("The whole chain, played by the robots in a window");
