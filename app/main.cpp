@@ -12,9 +12,21 @@
 
 namespace {
 
+// Started from a menu, the game has no terminal: where there is a display, the sentence is shown in a box too.
+void Tell(const std::string& sentence) {
+  fmt::print(stderr, "foodstands: {}\n", sentence);
+  platform::ShowMessage(Application::ProductName(), sentence);
+}
+
 void Play(const CommandLine& line) {
   const std::filesystem::path dataFolder = line.dataFolder.empty() ? platform::UserDataFolder() : line.dataFolder;
   platform::RequireWritableFolder(dataFolder);
+  // Two games on one folder would each save over the other's progress.
+  const platform::FileLock lock(dataFolder / "game.lock");
+  if (!lock.IsHeld()) {
+    Tell(fmt::format("{} is already running with the data folder {}", Application::ProductName(), dataFolder.string()));
+    return;
+  }
 
   platform::Window window({.title = Application::ProductName(), .size = line.size, .fullscreen = line.fullscreen});
   Renderer renderer(window);
@@ -42,7 +54,7 @@ int main(int count, char** arguments) {
     }
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "foodstands: {}\n", error.what());
+    Tell(error.what());
     return EXIT_FAILURE;
   }
 }

@@ -1,4 +1,5 @@
-# The art is drawn, and the content files are checked, whenever they have changed.
+# The art is drawn, and the content files, the texts and the sounds are checked, whenever they have changed, so that
+# neither the game nor its package is made from content that ./check refuses.
 
 # The files under a folder, and a list of their names, which changes when one of them is removed.
 function(find_content result list_name)
@@ -35,3 +36,22 @@ function(check_content_in_every_build)
     VERBATIM)
   add_custom_target(checked_content ALL DEPENDS content.checked)
 endfunction()
+
+# The code names texts and sounds too. The checks run as ./check runs them.
+set(CODE_THAT_NAMES_CONTENT game/*.h game/*.cpp services/*.h services/*.cpp framework/*.h framework/*.cpp)
+
+function(check_in_every_build check)
+  find_content(inputs ${check} ${CODE_THAT_NAMES_CONTENT} ${ARGN})
+  set(script "${PROJECT_SOURCE_DIR}/tools/checks/${check}")
+  add_custom_command(
+    OUTPUT ${check}.checked
+    COMMAND "${script}"
+    COMMAND "${CMAKE_COMMAND}" -E touch ${check}.checked
+    DEPENDS "${script}" ${inputs}
+    COMMENT "Checking the ${check}"
+    VERBATIM)
+  add_custom_target(checked_${check} ALL DEPENDS ${check}.checked)
+endfunction()
+
+check_in_every_build(texts "content/*.yaml" "content/*.json" "content/*.txt")
+check_in_every_build(sounds "content/sound/*" "tools/sound/*.py")

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,7 +75,9 @@ std::optional<std::string> ReadPlainFile(const fs::path& file, std::size_t most)
   return bytes;
 }
 
-void WriteFileSafely(const fs::path& file, std::string_view bytes) {
+void WriteFileSafely(const fs::path& written, std::string_view bytes) {
+  // A file linked into a synced folder must stay linked.
+  const fs::path file = Followed(written);
   const fs::path folder = fs::absolute(file).parent_path();
   std::error_code ignored;
   fs::create_directories(folder, ignored);
@@ -91,7 +94,8 @@ void WriteFileSafely(const fs::path& file, std::string_view bytes) {
   OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
-void RemoveStaleDrafts(const fs::path& file) {
+void RemoveStaleDrafts(const fs::path& written) {
+  const fs::path file = Followed(written);
   const std::string prefix = file.filename().string() + ".";
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(fs::absolute(file).parent_path(), error)) {
@@ -106,6 +110,13 @@ void RemoveStaleDrafts(const fs::path& file) {
   }
 }
 
+fs::path Followed(const fs::path& file) {
+  std::error_code error;
+  if (!fs::is_symlink(fs::symlink_status(file, error)) || !fs::is_regular_file(fs::status(file, error))) return file;
+  fs::path followed = fs::canonical(file, error);
+  return error ? file : followed;
+}
+
 void RequireWritableFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
@@ -116,5 +127,12 @@ void RequireWritableFolder(const fs::path& folder) {
   }
   if (error) throw std::system_error(error, "Cannot write to the folder " + folder.string());
 }
+
+FileLock::FileLock(const fs::path& file) : _descriptor(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+  if (_descriptor < 0) throw std::system_error(errno, std::generic_category(), "Cannot open " + file.string());
+  _isHeld = flock(_descriptor, LOCK_EX | LOCK_NB) == 0;
+}
+
+FileLock::~FileLock() { close(_descriptor); }
 
 }  // namespace platform

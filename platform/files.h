@@ -14,12 +14,33 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 std::optional<std::string> ReadPlainFile(const std::filesystem::path& file, std::size_t most);
 
 // Writes beside the file, syncs, then renames: a kill or a full disk leaves the old file or the new one.
-// Makes the folder if need be. Throws an error that names the file.
+// Through a link to a plain file it writes where the link points. Makes the folder if need be. Throws an error that
+// names the file.
 void WriteFileSafely(const std::filesystem::path& file, std::string_view bytes);
 // Removes the drafts that a killed WriteFileSafely left beside the file. Those of running processes stay.
 void RemoveStaleDrafts(const std::filesystem::path& file);
 
+// Where a link points, when that is a plain file; otherwise the path itself.
+std::filesystem::path Followed(const std::filesystem::path& file);
+
 // Makes the folder if need be, and throws unless a file can be made in it.
 void RequireWritableFolder(const std::filesystem::path& folder);
+
+// An advisory lock on a file, which is made if need be. It is held while this object lives, or until the process
+// ends in any way. Throws when the file cannot be opened.
+class FileLock {
+ public:
+  explicit FileLock(const std::filesystem::path& file);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  // False when another process holds it.
+  bool IsHeld() const { return _isHeld; }
+
+ private:
+  int _descriptor;
+  bool _isHeld;
+};
 
 }  // namespace platform

@@ -39,17 +39,13 @@ SDL_BlendMode PremultipliedBlend() {
 
 bool IsOpaque(const Vertex& vertex) { return vertex.color.a == 255; }
 
-// A window that shows its frame by copying it still holds the mark afterwards; one that swaps buffers does not.
-bool KeepsFrames(SDL_Renderer* renderer) {
-  constexpr Rgba kMark{1, 2, 3, 255};
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_SetRenderDrawColor(renderer, kMark.r, kMark.g, kMark.b, kMark.a);
-  SDL_RenderDrawPoint(renderer, 0, 0);
-  SDL_RenderPresent(renderer);
-  Rgba seen;
-  const SDL_Rect corner{0, 0, 1, 1};
-  return SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &seen, sizeof(seen)) == 0 && seen == kMark;
+// What the stand-in's back buffer holds where its age says nothing: nothing the frames draw, so that trusting it shows.
+constexpr Rgba kRubbish{255, 0, 255, 255};
+// The frames that the stand-in keeps, for the oldest back buffer it can hand back.
+constexpr std::size_t kStandInFrames = 4;
+
+void Free(SDL_Texture* texture) {
+  if (texture) SDL_DestroyTexture(texture);
 }
 
 bool StoresStateForEachDraw() {
@@ -70,8 +66,11 @@ Gpu::Gpu(Window& window) {
   const Uint32 pacing = mode.refresh_rate >= kSlowestSynchronisedRate ? SDL_RENDERER_PRESENTVSYNC : 0;
   _renderer = SDL_CreateRenderer(window._window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pacing);
   if (!_renderer) ThrowSdlError("Cannot draw with OpenGL");
-  _windowKeepsFrames = !window._offscreen && KeepsFrames(_renderer);
+  _offscreenWindow = window._offscreen;
+  if (!_offscreenWindow) _ages.emplace();
   _waitsOften = StoresStateForEachDraw();
+  // For the whole process, not only this GPU: the allocator keeps this much free at the top of the heap for every
+  // thread's use. Set once, from here, as that is where the need is known.
   if (_waitsOften) mallopt(M_TOP_PAD, kStateBytesBetweenWaits);
   SDL_SetRenderDrawBlendMode(_renderer, PremultipliedBlend());
   SDL_RendererInfo facts{};
@@ -82,8 +81,10 @@ Gpu::Gpu(Window& window) {
 Gpu::~Gpu() {
   // Left to SDL, leaving the offscreen target would queue commands after it has freed its queue, and leak them.
   SDL_SetRenderTarget(_renderer, nullptr);
-  for (SDL_Texture* target : {_offscreen.texture, _kept.texture, _spare.texture, _layer.texture}) {
-    if (target) SDL_DestroyTexture(target);
+  for (SDL_Texture* target : {_offscreen.texture, _kept.texture, _spare.texture, _layer.texture}) Free(target);
+  if (_standIn) {
+    for (const Target& shown : _standIn->shown) Free(shown.texture);
+    Free(_standIn->back.texture);
   }
   SDL_DestroyRenderer(_renderer);
 }
@@ -93,16 +94,50 @@ void Gpu::BeginOffscreen(glm::ivec2 size, Rgba background) {
   Clear(background);
 }
 
-bool Gpu::BeginKept(glm::ivec2 size) {
-  if (!_windowKeepsFrames) return DrawInto(_kept, size);
-  SDL_SetRenderTarget(_renderer, nullptr);
+int Gpu::BeginKept(glm::ivec2 size) {
+  const BackBuffer back = NextBackBuffer(size);
+  const bool wasInWindow = std::exchange(_keptInWindow, back.Known());
+  const bool resized = std::exchange(_keptSize, size) != size;
+  if (_keptInWindow) {
+    DrawIntoWindow();
+    _keptHoldsLast = back.HoldsLast();
+    return resized ? 0 : back.HoldsLast() ? 1 : back.age;
+  }
+  // The texture is left behind while the window's own buffer is drawn into.
+  const bool made = DrawInto(_kept, size);
+  _keptHoldsLast = !made && !wasInWindow;
+  return _keptHoldsLast ? 1 : 0;
+}
+
+BackBuffer Gpu::NextBackBuffer(glm::ivec2 size) {
+  if (!_standIn) return _ages ? _ages->Next() : BackBuffer{};
+  StandIn& standIn = *_standIn;
+  const BackBuffer next = standIn.next;
+  const auto age = static_cast<std::size_t>(next.copies ? 1 : next.age);
+  Make(standIn.back, size);
+  SDL_SetRenderTarget(_renderer, standIn.back.texture);
   ForgetDrawState(_renderer);
-  return std::exchange(_kept.size, size) != size;
+  if (age > 0 && age <= standIn.shown.size() && standIn.shown[standIn.shown.size() - age].size == size) {
+    SDL_RenderCopy(_renderer, standIn.shown[standIn.shown.size() - age].texture, nullptr, nullptr);
+  } else {
+    Clear(kRubbish);
+  }
+  return next;
+}
+
+void Gpu::DrawIntoWindow() {
+  SDL_SetRenderTarget(_renderer, _standIn ? _standIn->back.texture : nullptr);
+  ForgetDrawState(_renderer);
+}
+
+void Gpu::StandInForWindow(BackBuffer next) {
+  if (!_standIn) _standIn.emplace();
+  _standIn->next = next;
 }
 
 void Gpu::MoveKept(glm::ivec2 by) {
   Clip(std::nullopt);
-  if (_windowKeepsFrames) {
+  if (_keptInWindow) {
     MoveWindowsFrame(by);
     return;
   }
@@ -115,18 +150,18 @@ void Gpu::MoveKept(glm::ivec2 by) {
 
 // The bands on the side that the frame moves towards go first, so that no row is painted over before it is read.
 void Gpu::MoveWindowsFrame(glm::ivec2 by) {
-  const glm::ivec2 size = _kept.size;
+  const glm::ivec2 size = _keptSize;
   const int bandRows = (size.y + kBands - 1) / kBands;
   Make(_spare, {size.x, bandRows});
   for (int i = 0; i < kBands; ++i) {
     const int top = (by.y > 0 ? kBands - 1 - i : i) * bandRows;
     const int rows = std::min(bandRows, size.y - top);
     if (rows <= 0) continue;
-    // OpenGL counts a window's rows from the bottom.
-    CopyFrameRows(_spare, size.y - top - rows, rows);
+    CopyFrameRows(_spare, WindowIsUpsideDown() ? size.y - top - rows : top, rows);
     const SDL_Rect band{0, 0, size.x, rows};
     const SDL_Rect to{by.x, top + by.y, size.x, rows};
-    if (SDL_RenderCopyEx(_renderer, _spare.texture, &band, &to, 0, nullptr, SDL_FLIP_VERTICAL) != 0) {
+    if (SDL_RenderCopyEx(_renderer, _spare.texture, &band, &to, 0, nullptr,
+                         WindowIsUpsideDown() ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) != 0) {
       ThrowSdlError("Cannot move the frame");
     }
   }
@@ -139,29 +174,49 @@ void Gpu::CopyFrameRows(const Target& into, int bottom, int rows) {
   if (SDL_GL_BindTexture(into.texture, &width, &height) != 0) ThrowSdlError("Cannot copy the frame");
   // A texture that SDL addresses in texels is a rectangle one.
   FindGlFunction<decltype(glCopyTexSubImage2D)>("glCopyTexSubImage2D")(
-      width > 1 ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D, 0, 0, 0, 0, bottom, _kept.size.x, rows);
+      width > 1 ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D, 0, 0, 0, 0, bottom, _keptSize.x, rows);
   SDL_GL_UnbindTexture(into.texture);
   ForgetDrawState(_renderer);
 }
 
 void Gpu::StopMoving() {
-  if (_spare.texture) SDL_DestroyTexture(_spare.texture);
+  Free(_spare.texture);
   _spare = {};
 }
 
 void Gpu::ShowKept() {
-  SDL_SetRenderTarget(_renderer, nullptr);
+  if (_offscreenWindow && !_standIn) return;
+  DrawIntoWindow();
   Clip(std::nullopt);
-  if (!_windowKeepsFrames && _kept.texture && SDL_RenderCopy(_renderer, _kept.texture, nullptr, nullptr) != 0)
-    ThrowSdlError("Cannot show");
-  SDL_RenderPresent(_renderer);
+  if (!_keptInWindow && SDL_RenderCopy(_renderer, _kept.texture, nullptr, nullptr) != 0) ThrowSdlError("Cannot show");
+  if (_standIn) {
+    _standIn->shown.push_back(std::exchange(_standIn->back, {}));
+    if (_standIn->shown.size() > kStandInFrames) {
+      Free(_standIn->shown.front().texture);
+      _standIn->shown.pop_front();
+    }
+  } else {
+    SDL_RenderPresent(_renderer);
+  }
   _drawsUnwaited = 0;
 }
 
+Image Gpu::ReadShown() {
+  if (_standIn && !_standIn->shown.empty()) {
+    SDL_SetRenderTarget(_renderer, _standIn->shown.back().texture);
+  } else if (_keptInWindow) {
+    DrawIntoWindow();
+  } else {
+    DrawInto(_kept, _keptSize);
+  }
+  ForgetDrawState(_renderer);
+  return ReadBack();
+}
+
 void Gpu::KeepAsLayer() {
-  Make(_layer, _kept.size);
-  CopyFrameRows(_layer, 0, _kept.size.y);
-  _layerIsUpsideDown = _windowKeepsFrames;
+  Make(_layer, _keptSize);
+  CopyFrameRows(_layer, 0, _keptSize.y);
+  _layerIsUpsideDown = _keptInWindow && WindowIsUpsideDown();
 }
 
 void Gpu::CopyLayer(const ClipRect& rect) {
@@ -173,11 +228,11 @@ void Gpu::CopyLayer(const ClipRect& rect) {
                        _layerIsUpsideDown ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) != 0) {
     ThrowSdlError("Cannot copy a layer");
   }
-  Queued();
+  WaitEveryFewDraws();
 }
 
 void Gpu::DropLayer() {
-  if (_layer.texture) SDL_DestroyTexture(_layer.texture);
+  Free(_layer.texture);
   _layer = {};
 }
 
@@ -191,7 +246,7 @@ bool Gpu::DrawInto(Target& target, glm::ivec2 size) {
 bool Gpu::Make(Target& target, glm::ivec2 size) {
   const bool made = !target.texture || size != target.size;
   if (made) {
-    if (target.texture) SDL_DestroyTexture(target.texture);
+    Free(target.texture);
     target = {SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y), size};
     if (!target.texture) ThrowSdlError("Cannot draw off the screen");
     // Shown as it is, pixel for pixel.
@@ -224,7 +279,7 @@ void Gpu::Fill(const ClipRect& rect, Rgba color) {
   SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
   const SDL_Rect area{rect.corner.x, rect.corner.y, rect.size.x, rect.size.y};
   SDL_RenderFillRect(_renderer, &area);
-  Queued();
+  WaitEveryFewDraws();
 }
 
 void Gpu::Draw(const Texture* texture, std::span<const Vertex> triangles) {
@@ -239,10 +294,10 @@ void Gpu::Draw(const Texture* texture, std::span<const Vertex> triangles) {
                          nullptr, 0) != 0) {
     ThrowSdlError("Cannot draw");
   }
-  Queued();
+  WaitEveryFewDraws();
 }
 
-void Gpu::Queued() {
+void Gpu::WaitEveryFewDraws() {
   if (_waitsOften && ++_drawsUnwaited >= kDrawsBetweenWaits) Finish();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
 
+#include "platform/back_buffer.h"
 #include "platform/image.h"
 #include "platform/texture.h"
 
@@ -42,18 +44,28 @@ class Gpu {
 
   // Starts a frame of any size that is not shown, only read back.
   void BeginOffscreen(glm::ivec2 size, Rgba background);
-  // Goes on drawing over the frame that is kept from one to the next: the window's own, where it keeps what was drawn
-  // when it is shown, or else a texture. False if it has just been made, for this size, and so holds nothing yet.
-  bool BeginKept(glm::ivec2 size);
+  // Goes on drawing over the frame that is kept from one to the next: the window's own back buffer, where its driver
+  // says what that holds or it is known to copy, or else a texture. How many frames ago what it holds was shown: 1 for
+  // the last, 0 where it holds nothing to go on, as when it has just been made for this size.
+  int BeginKept(glm::ivec2 size);
+  // Whether the kept frame holds the last one shown, so that it can be moved.
+  bool CanMoveKept() const { return _keptHoldsLast; }
   // Moves the kept frame's pixels by whole pixels, right and down; what they leave is to be painted.
   void MoveKept(glm::ivec2 by);
   // Frees the texture that moving takes, until the next move: a screenful of memory.
   void StopMoving();
-  // Shows the kept frame in the window.
+  // Shows the kept frame in the window; an offscreen window shows nothing.
   void ShowKept();
+  // What the window shows now, as far as the kept frame tells: for the window's own back buffer, only where it copies.
+  Image ReadShown();
 
-  // Keeps a copy of the kept frame as it is now, to copy parts of it back later. Copied, not drawn into a texture of
-  // its own: a software driver then held on to the textures of scenes that were gone.
+  // Off the screen, from the next frame on, draws and shows the kept frame as a window would whose back buffer is as
+  // `next` says: it holds what was shown `age` frames before, or rubbish where that is 0 and it does not copy. For
+  // tests of the drivers that this machine has not got.
+  void StandInForWindow(BackBuffer next);
+
+  // Keeps a copy of the frame as it has been painted whole in this frame, to copy parts of it back later. Copied, not
+  // drawn into a texture of its own: a software driver then held on to the textures of scenes that were gone.
   void KeepAsLayer();
   // Into the frame that is being drawn, pixel for pixel.
   void CopyLayer(const ClipRect& rect);
@@ -92,19 +104,38 @@ class Gpu {
   void MoveWindowsFrame(glm::ivec2 by);
   // Rows of the frame being drawn, counted from the bottom as OpenGL does, into the top of the texture.
   void CopyFrameRows(const Target& into, int bottom, int rows);
+  // Asks the window, or has the stand-in hand one back, for the frame about to begin.
+  BackBuffer NextBackBuffer(glm::ivec2 size);
+  // The window's own back buffer, or the stand-in's.
+  void DrawIntoWindow();
+  // A window's rows reach a texture from the bottom up; the stand-in's are a texture's.
+  bool WindowIsUpsideDown() const { return !_standIn; }
   // After each draw: waits for the GPU every few draws, if its driver needs that to free memory.
-  void Queued();
+  void WaitEveryFewDraws();
   // Waits until the GPU has done all it was given.
   void Finish();
 
   Target _offscreen;
   Target _kept;
   Target _layer;
-  // A window's rows reach a texture from the bottom up.
   bool _layerIsUpsideDown = false;
   // For moving the kept frame: the whole frame for a texture, a band of it for the window.
   Target _spare;
-  bool _windowKeepsFrames = false;
+  bool _offscreenWindow = false;
+  std::optional<BackBufferAges> _ages;
+  // Whether the frame being drawn is the window's own, and whether what it was begun with is the last frame shown.
+  bool _keptInWindow = false;
+  bool _keptHoldsLast = false;
+  glm::ivec2 _keptSize{0};
+
+  struct StandIn {
+    BackBuffer next;
+    // The frames shown, the latest last, and the one that is drawn now.
+    std::deque<Target> shown;
+    Target back;
+  };
+  std::optional<StandIn> _standIn;
+
   bool _waitsOften = false;
   int _drawsUnwaited = 0;
   int _longestTextureSide = 0;

@@ -175,7 +175,7 @@ void Texture::Create(Gpu& gpu, glm::ivec2 size, int reducedCopies) {
   _samplesCopies = _reducedCopies > 0;
 }
 
-void Texture::ShownAtMost(float texelsAPixel) const {
+void Texture::ChooseSampling(float texelsAPixel) {
   const bool copies = _reducedCopies > 0 && !(texelsAPixel <= kFullSizeServesUpTo);
   if (copies == _samplesCopies) return;
   // The draws that wait were meant for the filter they were given.

@@ -99,7 +99,7 @@ class Texture {
   // For the draws from now on, none of which shows more than `texelsAPixel` texels to a pixel along either side of
   // the screen. Where its full size alone would be sampled anyway, it is sampled without its reduced copies: the same
   // pixels, at much less cost to a driver that fills on the processor. Draws already queued keep their filter.
-  void ShownAtMost(float texelsAPixel) const;
+  void ChooseSampling(float texelsAPixel);
   bool SamplesReducedCopies() const { return _samplesCopies; }
   // For a changing texture. The image must be of its size.
   void Replace(const Image& image);
@@ -117,7 +117,7 @@ class Texture {
   bool _opaque = false;
   std::vector<Strip> _shape;
   // How it is sampled is drawing state, not content.
-  mutable bool _samplesCopies = false;
+  bool _samplesCopies = false;
 };
 
 }  // namespace platform

@@ -22,6 +22,8 @@ bool IsSet(const char* variable) {
   return value != nullptr && *value != '\0';
 }
 
+bool HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
+
 void StartVideo(bool offscreen) {
   // A finger would otherwise arrive a second time, as the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -33,7 +35,7 @@ void StartVideo(bool offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   } else if (!IsSet("SDL_VIDEODRIVER")) {
     // Left to itself, SDL falls back on a window that nobody can see.
-    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+    if (!HasDisplay()) {
       throw std::runtime_error("There is no display to open a window on");
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
@@ -83,6 +85,10 @@ TouchEvent FingerTouch(Phase phase, const SDL_TouchFingerEvent& touch, glm::vec2
 }
 
 }  // namespace
+
+void ShowMessage(const std::string& title, const std::string& text) {
+  if (HasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
 
 Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {
   StartVideo(options.offscreen);

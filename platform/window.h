@@ -55,6 +55,9 @@ struct WindowOptions {
   bool offscreen = false;
 };
 
+// A box with the text and a button, which returns once it is closed. Where there is no display, none is shown.
+void ShowMessage(const std::string& title, const std::string& text);
+
 // There can be one at a time.
 class Window {
  public:

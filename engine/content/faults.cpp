@@ -32,6 +32,31 @@ void Check(ContentFile& file) {
   }
 }
 
+// The templates that `node` names, and those that they name in turn. One that cannot be read or found has its own
+// fault.
+void AddNamedTemplates(const Node& node, std::set<ContentFile*>& named) {
+  if (node.key == "template") {
+    try {
+      ContentFile& file = Catalog::Current().Referenced(node, kTemplateEnding);
+      if (named.insert(&file).second) AddNamedTemplates(file.Yaml(), named);
+    } catch (const ContentError&) {
+    }
+  }
+  for (const Node& item : node.items) AddNamedTemplates(item, named);
+}
+
+// What the scenes place, also where a scene fails before it.
+std::set<ContentFile*> PartsOfScenes() {
+  std::set<ContentFile*> named;
+  for (const auto& [name, scene] : Catalog::Current().Scenes()) {
+    try {
+      AddNamedTemplates(scene->Yaml(), named);
+    } catch (const ContentError&) {
+    }
+  }
+  return named;
+}
+
 }  // namespace
 
 std::vector<std::string> Content::FindFaults() {
@@ -47,10 +72,12 @@ std::vector<std::string> Content::FindFaults() {
     }
   }
 
+  // A template may leave fields and objects to the places that use it, and is checked there.
+  const std::set<ContentFile*> parts = PartsOfScenes();
   std::set<std::string> faults;
   for (const auto& [path, fault] : faultAt) {
-    // A template may leave fields and objects to the places that use it, and has been checked there.
-    const bool isOnlyAPart = Catalog::Current().FindFile(path)->isPlaced && !path.starts_with(kResourceFolder);
+    ContentFile* file = Catalog::Current().FindFile(path);
+    const bool isOnlyAPart = (file->isPlaced || parts.contains(file)) && !path.starts_with(kResourceFolder);
     if (!isOnlyAPart) faults.insert(fault);
   }
   return {faults.begin(), faults.end()};

@@ -23,6 +23,7 @@ class NodeReader final : public YAML::EventHandler {
       while (parser.HandleNextDocument(*this)) {
       }
     } catch (const YAML::Exception& error) {
+      FailUnclosed(error.msg);
       At(error.mark).Fail(error.msg);
     }
     return std::move(_root);
@@ -33,6 +34,7 @@ class NodeReader final : public YAML::EventHandler {
     Node node;
     YAML::anchor_t anchor;
     std::optional<Node> key;
+    bool isBracketed = false;
   };
 
   Node At(const YAML::Mark& mark, Node::Kind kind = Node::Kind::Text) const {
@@ -59,15 +61,24 @@ class NodeReader final : public YAML::EventHandler {
     Place(std::move(node), anchor);
   }
   void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                       YAML::EmitterStyle::value) override {
-    _open.push_back({At(mark, Node::Kind::List), anchor, {}});
+                       YAML::EmitterStyle::value style) override {
+    _open.push_back({At(mark, Node::Kind::List), anchor, {}, style == YAML::EmitterStyle::Flow});
   }
   void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                  YAML::EmitterStyle::value) override {
-    _open.push_back({At(mark, Node::Kind::Map), anchor, {}});
+                  YAML::EmitterStyle::value style) override {
+    _open.push_back({At(mark, Node::Kind::Map), anchor, {}, style == YAML::EmitterStyle::Flow});
   }
   void OnSequenceEnd() override { Close(); }
   void OnMapEnd() override { Close(); }
+
+  // The reader notices a missing bracket only where the next line fails to continue the list or map, so the fault is
+  // the bracket that was opened and not closed.
+  void FailUnclosed(const std::string& message) const {
+    const bool isList = message == YAML::ErrorMsg::END_OF_SEQ_FLOW;
+    if (!isList && message != YAML::ErrorMsg::END_OF_MAP_FLOW) return;
+    const auto open = std::ranges::find_if(_open.rbegin(), _open.rend(), &Unfinished::isBracketed);
+    if (open != _open.rend()) open->node.Fail(fmt::format("the {} on this line is not closed", isList ? "[" : "{"));
+  }
 
   void Close() {
     Unfinished closed = std::move(_open.back());

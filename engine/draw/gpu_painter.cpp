@@ -54,6 +54,11 @@ GpuPainter::GpuPainter(TextureCache& textures, Sketch& sketch, Vec2 screenSize)
     : _textures(textures), _sketch(sketch), _screen{{0, 0}, screenSize}, _sight(_screen), _clip(sketch.Screen()) {}
 
 void GpuPainter::Triangles(const PictureRef& picture, std::span<const Vertex> vertices, Color color) {
+  Add(picture, vertices, color, {}, {});
+}
+
+void GpuPainter::Add(const PictureRef& picture, std::span<const Vertex> vertices, Color color, const PixelBox& hides,
+                     std::span<const std::size_t> pieces) {
   const platform::Rgba tint = ToGpuColor(color);
   if (tint.a == 0 || !InSight(vertices)) return;
   const TextureCache::Shown shown = picture ? _textures.Find(picture) : TextureCache::Shown{};
@@ -64,8 +69,8 @@ void GpuPainter::Triangles(const PictureRef& picture, std::span<const Vertex> ve
     const Vec2 uv = glm::clamp(vertex.uv, 0.f, 1.f);
     _converted.push_back({Placed({vertex.position.x, _screen.max.y - vertex.position.y}), tint, {uv.x, 1 - uv.y}});
   }
-  _sketch.Add(shown.texture, shown.identity, _clip, _converted, tint.a == 255 ? _hides.Within(_clip) : PixelBox{},
-              _pieces);
+  _sketch.Add(shown.texture, shown.identity, _clip, _converted, tint.a == 255 ? hides.Within(_clip) : PixelBox{},
+              pieces);
 }
 
 // Each strip of the picture's shape is a fan around its middle. Its top and bottom edges stop where the sides of the
@@ -75,9 +80,8 @@ void GpuPainter::Quad(const PictureRef& picture, const Matrix& toScreen, const R
   const platform::Texture* texture = picture ? _textures.Find(picture).texture : nullptr;
   const platform::Strip whole{0, texture ? texture->Size().y : 0, 0, texture ? texture->Size().x : 0};
   if (!texture || (texture->Shape().size() == 1 && texture->Shape()[0] == whole) || IsEmpty(uv)) {
-    if (texture && texture->IsOpaque()) _hides = Covered(toScreen, area, _screen.max.y);
-    Painter::Quad(picture, toScreen, area, color, uv);
-    _hides = {};
+    const PixelBox hides = texture && texture->IsOpaque() ? Covered(toScreen, area, _screen.max.y) : PixelBox{};
+    Add(picture, QuadTriangles(toScreen, area, uv), color, hides, {});
     return;
   }
   const std::vector<platform::Strip>& shape = texture->Shape();
@@ -106,8 +110,7 @@ void GpuPainter::Quad(const PictureRef& picture, const Matrix& toScreen, const R
     for (std::size_t k = 0; k < rim.size(); ++k)
       _shaped.insert(_shaped.end(), {middle, rim[k], rim[(k + 1) % rim.size()]});
   }
-  Triangles(picture, _shaped, color);
-  _pieces.clear();
+  Add(picture, _shaped, color, {}, _pieces);
 }
 
 void GpuPainter::Clip(std::optional<Rect> area) {

@@ -18,6 +18,9 @@ class GpuPainter final : public Painter {
   void Clip(std::optional<Rect> area) override;
 
  private:
+  // `hides` is where the triangles cover what is under them, and `pieces` counts the vertices of each part of them.
+  void Add(const PictureRef& picture, std::span<const Vertex> vertices, Color color, const PixelBox& hides,
+           std::span<const std::size_t> pieces);
   bool InSight(std::span<const Vertex> vertices) const;
   Vec2 Placed(Vec2 point) const;
 
@@ -26,10 +29,8 @@ class GpuPainter final : public Painter {
   Rect _screen;
   Rect _sight;
   PixelBox _clip;
-  // Where the quad that is being drawn covers what is under it.
-  PixelBox _hides;
+  // Kept from one quad to the next, for their memory.
   std::vector<Vertex> _shaped;
-  // The vertices of each strip of the quad that is being drawn.
   std::vector<std::size_t> _pieces;
   std::vector<platform::Vertex> _converted;
 };

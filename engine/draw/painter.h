@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -25,4 +26,8 @@ class Painter {
   // Fills `area`, placed by `toScreen`, with the part `uv` of the picture.
   virtual void Quad(const PictureRef& picture, const Matrix& toScreen, const Rect& area, Color color,
                     const Rect& uv = {{0, 0}, {1, 1}});
+
+ protected:
+  // The two triangles of such a quad.
+  static std::array<Vertex, 6> QuadTriangles(const Matrix& toScreen, const Rect& area, const Rect& uv);
 };

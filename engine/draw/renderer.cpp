@@ -23,16 +23,9 @@ std::optional<Sketch::Grid> GridOfTheWorld() {
   return Sketch::Grid{{worldToScreen.origin.x, Display::Size().y - worldToScreen.origin.y}, worldToScreen.x.x};
 }
 
-// The first calls of the frames are painted into a layer once they have stayed much the same for this many frames, so
-// that they are not painted there again and again.
-constexpr int kSteadyFrames = 10;
-// What of the layer's calls may change, as a share of the screen, before the layer is no longer worth keeping. A box
-// that meets such a change is painted without it.
-constexpr double kMostDamage = 0.1;
-
-bool Meets(const PixelBox& box, const std::vector<PixelBox>& others) {
-  return std::ranges::any_of(others, [&](const PixelBox& other) { return other.Overlaps(box); });
-}
+// The changes of the frames shown that are remembered, for a back buffer that holds an older one. One that is older
+// still is painted whole.
+constexpr std::size_t kChangesRemembered = 4;
 
 double ShareOfScreen(double pixels, const Sketch& sketch) {
   return pixels / static_cast<double>(std::max<std::int64_t>(sketch.Screen().Area(), 1));
@@ -42,65 +35,63 @@ double ShareOfScreen(double pixels, const Sketch& sketch) {
 
 Renderer::Renderer(platform::Window& window) : _gpu(window) {}
 
-std::unique_ptr<Renderer> Renderer::Offscreen() {
+std::unique_ptr<Renderer> Renderer::Offscreen(std::optional<platform::BackBuffer> standIn) {
   auto window = std::make_unique<platform::Window>(platform::WindowOptions{.size = {320, 240}, .offscreen = true});
   auto renderer = std::make_unique<Renderer>(*window);
   renderer->_offscreenWindow = std::move(window);
+  if (standIn) renderer->StandInForWindow(*standIn);
   return renderer;
 }
 
 void Renderer::DrawFrame() {
   // Under way, the frame lets the driver free the textures of the last one before new ones are loaded.
-  const bool fresh = _gpu.BeginKept(Display::Size());
+  const int kept = _gpu.BeginKept(Display::Size());
+  // What the window lost is painted whole: a driver may have let go of its buffers too.
+  const int age = std::exchange(_showAgain, false) ? 0 : kept;
   Sketch sketch = Record();
-  Sketch::Changes changes = fresh ? Sketch::Changes{.boxes = {sketch.Screen()}} : sketch.ChangesFrom(_shown);
+  const Sketch::Changes whole{.boxes = {sketch.Screen()}};
+  Sketch::Changes changes = age == 0 ? whole : sketch.ChangesFrom(_shown);
+  // Only the last frame can be moved; an older one is painted anew.
+  if (changes.move != glm::ivec2(0) && !_gpu.CanMoveKept()) changes = whole;
   _lastFrame = {.moved = changes.move != glm::ivec2(0)};
   if (_lastFrame.moved) {
     // The layer would have to move with the world.
-    ForgetLayer();
+    _layer.Forget(_gpu);
     _gpu.MoveKept(changes.move);
-  } else if (!changes.boxes.empty() && KeepLayer(sketch)) {
-    // The frame now holds the layer alone.
-    changes.boxes = {sketch.Screen()};
+  } else if (!changes.boxes.empty()) {
+    _layer.Follow(_gpu, sketch, _shown);
+    if (_layer.IsDue()) {
+      _layer.Paint(_gpu, sketch);
+      // The frame now holds the layer alone.
+      changes = whole;
+    }
   }
   if (!sketch.MovesByWholePixels()) _gpu.StopMoving();
-  for (const PixelBox& box : changes.boxes) {
-    const std::size_t layered = Meets(box, _damage) ? 0 : _layered;
-    sketch.Paint(_gpu, box, layered);
-    _lastFrame.filled += ShareOfScreen(sketch.FilledPixels(box, layered), sketch);
-  }
   _lastFrame.painted = !changes.boxes.empty();
-  _shown = std::move(sketch);
-  if (!_offscreenWindow && (_lastFrame.painted || std::exchange(_showAgain, false))) _gpu.ShowKept();
-}
-
-bool Renderer::KeepLayer(const Sketch& sketch) {
-  const auto mostDamage = static_cast<std::int64_t>(kMostDamage * static_cast<double>(sketch.Screen().Area()));
-  if (_layered > 0) {
-    _damage = sketch.DamageFrom(_layer, _layered);
-    std::int64_t damaged = 0;
-    for (const PixelBox& box : _damage) damaged += box.Area();
-    if (damaged <= mostDamage) return false;
-    ForgetLayer();
+  if (_lastFrame.painted) {
+    for (const PixelBox& box : ToPaint(age, changes.boxes, sketch.Screen())) {
+      sketch.Paint(_gpu, box, _layer.CallsFor(box));
+      _lastFrame.filled += ShareOfScreen(sketch.FilledPixels(box, _layer.CallsFor(box)), sketch);
+    }
+    _gpu.ShowKept();
+    Remember(_lastFrame.moved ? whole.boxes : changes.boxes);
   }
-  // Half: what changes covers where it was as well as where it is.
-  const std::size_t steady = sketch.MostlySameFirstCalls(_shown, mostDamage / 2);
-  _steadyCalls = steady == 0 || _steadyFrames == 0 ? steady : std::min(_steadyCalls, steady);
-  _steadyFrames = steady == 0 ? 0 : _steadyFrames + 1;
-  if (_steadyFrames < kSteadyFrames) return false;
-  sketch.PaintFirst(_gpu, _steadyCalls);
-  _gpu.KeepAsLayer();
-  _layer = sketch;
-  _layered = _steadyCalls;
-  _steadyFrames = 0;
-  return true;
+  _shown = std::move(sketch);
 }
 
-void Renderer::ForgetLayer() {
-  if (std::exchange(_layered, 0) > 0) _gpu.DropLayer();
-  _layer = {};
-  _damage.clear();
-  _steadyFrames = 0;
+std::vector<PixelBox> Renderer::ToPaint(int age, const std::vector<PixelBox>& changes, const PixelBox& screen) const {
+  const auto missed = static_cast<std::size_t>(std::max(age - 1, 0));
+  if (missed > _changesShown.size()) return {screen};
+  std::vector<PixelBox> boxes = changes;
+  for (auto frame = _changesShown.end() - static_cast<std::ptrdiff_t>(missed); frame != _changesShown.end(); ++frame) {
+    boxes.insert(boxes.end(), frame->begin(), frame->end());
+  }
+  return boxes;
+}
+
+void Renderer::Remember(std::vector<PixelBox> changes) {
+  _changesShown.push_back(std::move(changes));
+  if (_changesShown.size() > kChangesRemembered) _changesShown.pop_front();
 }
 
 double Renderer::Overdraw() {
@@ -117,15 +108,12 @@ platform::Image Renderer::Shot() {
 
 void Renderer::SaveShot(const std::filesystem::path& file) { platform::SavePng(Shot(), file); }
 
-platform::Image Renderer::Shown() {
-  _gpu.BeginKept(_shown.Screen().max);
-  return _gpu.ReadBack();
-}
+platform::Image Renderer::Shown() { return _gpu.ReadShown(); }
 
 Sketch Renderer::Record() {
   const std::vector<PictureRef> inUse = Content::PicturesInUse();
   // A new scene's pictures: the layer would only add to what two scenes take while one replaces the other.
-  if (_textures.Loads(inUse)) ForgetLayer();
+  if (_textures.Loads(inUse)) _layer.Forget(_gpu);
   _textures.Refresh(inUse);
   Sketch sketch(glm::ivec2(Display::Size()), Background(), GridOfTheWorld());
   GpuPainter painter(_textures, sketch, Display::Size());

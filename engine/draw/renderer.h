@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <memory>
 
+#include "engine/draw/kept_layer.h"
 #include "engine/draw/sketch.h"
 #include "engine/draw/texture_cache.h"
 #include "platform/gpu.h"
@@ -23,14 +25,17 @@ class Renderer {
   // The window must outlive it.
   explicit Renderer(platform::Window& window);
 
-  // One that needs no window or display.
-  static std::unique_ptr<Renderer> Offscreen();
+  // One that needs no window or display. Given the facts of a window's back buffer, it draws and shows each frame as
+  // into such a window.
+  static std::unique_ptr<Renderer> Offscreen(std::optional<platform::BackBuffer> standIn = std::nullopt);
+  // From the next frame on, for one made offscreen with a stand-in.
+  void StandInForWindow(platform::BackBuffer next) { _gpu.StandInForWindow(next); }
 
   // Loads the textures of the pictures in use, frees the others, and brings the window up to date with the world. It
   // paints only where the frame differs from the one before, and when nothing differs it shows nothing new.
   void DrawFrame();
   const Frame& LastFrame() const { return _lastFrame; }
-  // The window has lost what it showed, and the next frame shows all of it again.
+  // The window has lost what it showed, and the next frame paints and shows all of it again.
   void ShowAgain() { _showAgain = true; }
   // The pixels that a whole frame of the world fills, for each pixel of the screen.
   double Overdraw();
@@ -38,30 +43,24 @@ class Renderer {
   // Draws a whole frame afresh into memory, or into a PNG file.
   platform::Image Shot();
   void SaveShot(const std::filesystem::path& file);
-  // What the window shows after the last DrawFrame.
+  // What the window shows after the last DrawFrame, off the screen or where the window keeps what it shows.
   platform::Image Shown();
 
   std::size_t TextureCount() const { return _textures.Count(); }
 
  private:
   Sketch Record();
-  // Keeps the first calls of the frames, once they have changed little for a while, painted in a layer of their own:
-  // a box that is painted again, away from where they have changed, starts with a copy of it, pixel for pixel, which
-  // costs less than painting them. True when it has just painted the layer alone over the frame.
-  bool KeepLayer(const Sketch& sketch);
-  void ForgetLayer();
+  // This frame's changes, and those of the frames that the kept frame, shown `age` frames before, has not had.
+  std::vector<PixelBox> ToPaint(int age, const std::vector<PixelBox>& changes, const PixelBox& screen) const;
+  void Remember(std::vector<PixelBox> changes);
 
   std::unique_ptr<platform::Window> _offscreenWindow;
   platform::Gpu _gpu;
   TextureCache _textures{_gpu};
   Sketch _shown;
   Frame _lastFrame;
-  // What the layer was painted from, how many of its first calls it holds, and where those differ now.
-  Sketch _layer;
-  std::size_t _layered = 0;
-  std::vector<PixelBox> _damage;
-  // How many first calls the frames have had much the same as the one before each, the fewest, for how many frames.
-  std::size_t _steadyCalls = 0;
-  int _steadyFrames = 0;
+  KeptLayer _layer;
+  // What changed in each of the last frames shown, the latest last.
+  std::deque<std::vector<PixelBox>> _changesShown;
   bool _showAgain = false;
 };

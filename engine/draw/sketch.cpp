@@ -93,6 +93,23 @@ float TexelsAPixel(std::span<const platform::Vertex> triangles, glm::ivec2 textu
   return most;
 }
 
+// Whether each side of the texture runs along a side of the screen in every triangle.
+bool IsUpright(std::span<const platform::Vertex> triangles) {
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const glm::vec2 across = triangles[i + 1].position - triangles[i].position;
+    const glm::vec2 down = triangles[i + 2].position - triangles[i].position;
+    const glm::vec2 uvAcross = triangles[i + 1].uv - triangles[i].uv;
+    const glm::vec2 uvDown = triangles[i + 2].uv - triangles[i].uv;
+    // How u and v change along x and y, times the triangle's area, which does not change whether they are zero.
+    const glm::vec2 alongX = uvAcross * down.y - uvDown * across.y;
+    const glm::vec2 alongY = uvDown * across.x - uvAcross * down.x;
+    const bool straight = alongX.y == 0 && alongY.x == 0;
+    const bool quarterTurned = alongX.x == 0 && alongY.y == 0;
+    if (!straight && !quarterTurned) return false;
+  }
+  return true;
+}
+
 // Joins boxes that cost no more painted together, then the closest until few are left.
 std::vector<PixelBox> Merged(std::vector<PixelBox> boxes) {
   const auto growth = [](const PixelBox& a, const PixelBox& b) { return a.Joined(b).Area() - a.Area() - b.Area(); };
@@ -122,36 +139,47 @@ std::vector<PixelBox> Merged(std::vector<PixelBox> boxes) {
 
 }  // namespace
 
-void Sketch::Add(const platform::Texture* texture, std::uint64_t identity, const PixelBox& clip,
+void Sketch::Add(platform::Texture* texture, std::uint64_t identity, const PixelBox& clip,
                  std::span<const platform::Vertex> triangles, const PixelBox& hides,
                  std::span<const std::size_t> pieces) {
   if (triangles.empty()) return;
   const PixelBox bounds = BoundsOf(triangles).Within(clip).Within(Screen());
   if (bounds.IsEmpty()) return;
   const std::size_t firstPart = _parts.size();
+  const auto addPart = [&](std::size_t start, std::size_t count) {
+    const PixelBox whole = BoundsOf(triangles.subspan(start, count));
+    const PixelBox part = whole.Within(bounds);
+    if (!part.IsEmpty()) _parts.push_back({part, !Screen().Holds(whole), start, count});
+  };
   std::size_t start = 0;
   for (const std::size_t count : pieces) {
-    const PixelBox part = BoundsOf(triangles.subspan(start, count)).Within(bounds);
-    if (!part.IsEmpty()) _parts.push_back({part, start, count});
+    addPart(start, count);
     start += count;
   }
-  if (pieces.empty()) _parts.push_back({bounds, 0, triangles.size()});
+  if (pieces.empty()) addPart(0, triangles.size());
+  // Only what is turned is cut differently; without a texture, nothing tells whether it is.
+  const std::span<Part> parts = std::span(_parts).subspan(firstPart);
+  if (std::ranges::any_of(parts, &Part::cut) && texture && IsUpright(triangles)) {
+    for (Part& part : parts) part.cut = false;
+  }
   const float texelsAPixel = texture ? TexelsAPixel(triangles, texture->Size()) : 0;
   _calls.push_back({texture, identity, clip, bounds, hides.Within(bounds), texelsAPixel, _vertices.size(),
                     triangles.size(), firstPart, _parts.size() - firstPart});
   _vertices.insert(_vertices.end(), triangles.begin(), triangles.end());
 }
 
-void Sketch::ChooseSampling() const {
-  std::unordered_map<const platform::Texture*, float> most;
+void Sketch::ChooseSampling() {
+  std::unordered_map<platform::Texture*, float> most;
   for (const Call& call : _calls) {
     if (call.texture) most[call.texture] = std::max(most[call.texture], call.texelsAPixel);
   }
-  for (const auto& [texture, texelsAPixel] : most) texture->ShownAtMost(texelsAPixel);
+  for (const auto& [texture, texelsAPixel] : most) texture->ChooseSampling(texelsAPixel);
 }
 
-void Sketch::AddPartsOf(const Call& call, std::vector<PixelBox>& boxes) const {
-  for (const Part& part : std::span(_parts).subspan(call.firstPart, call.parts)) boxes.push_back(part.box);
+void Sketch::AddPartsOf(const Call& call, std::vector<PixelBox>& boxes, bool onlyCut) const {
+  for (const Part& part : std::span(_parts).subspan(call.firstPart, call.parts)) {
+    if (part.cut || !onlyCut) boxes.push_back(part.box);
+  }
 }
 
 std::span<const platform::Vertex> Sketch::VerticesOf(const Call& call) const {
@@ -209,6 +237,10 @@ Sketch::Changes Sketch::ChangesFrom(const Sketch& before) const {
   while (mine < _calls.size() || theirs < before._calls.size()) {
     if (mine < _calls.size() && theirs < before._calls.size() &&
         Same(_calls[mine], before, before._calls[theirs], move)) {
+      if (move != glm::ivec2(0)) {
+        AddPartsOf(_calls[mine], changed, true);
+        before.AddPartsOf(before._calls[theirs], gone, true);
+      }
       ++mine;
       ++theirs;
       continue;

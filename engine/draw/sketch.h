@@ -49,16 +49,16 @@ class Sketch {
   // `identity` stands for the texture's content, and is never given to another; 0 for none. `hides` is where the
   // triangles cover all that is under them. `pieces` counts the vertices of each part that lies apart from the others,
   // so that a change repaints the parts, not all that is between them; none stands for one piece.
-  void Add(const platform::Texture* texture, std::uint64_t identity, const PixelBox& clip,
+  void Add(platform::Texture* texture, std::uint64_t identity, const PixelBox& clip,
            std::span<const platform::Vertex> triangles, const PixelBox& hides = {},
            std::span<const std::size_t> pieces = {});
 
   // Lets each texture be sampled in the cheapest way that still draws every call of this frame the same.
-  void ChooseSampling() const;
+  void ChooseSampling();
 
   // Where this frame differs from `before`, in a few boxes that do not overlap much. When both draw the world from a
-  // whole pixel at one scale, a call that only moved with the world is no change, and the edge that comes into view
-  // is.
+  // whole pixel at one scale, a call that only moved with the world is no change but where the GPU cuts it turned, and
+  // the edge that comes into view is.
   Changes ChangesFrom(const Sketch& before) const;
 
   // Paints the background and every call that shows in the box, clipped to it. Where the GPU's layer holds the
@@ -81,7 +81,7 @@ class Sketch {
 
  private:
   struct Call {
-    const platform::Texture* texture;
+    platform::Texture* texture;
     std::uint64_t identity;
     PixelBox clip;
     // Of its pixels, within the clip.
@@ -109,7 +109,7 @@ class Sketch {
   // Whether both frames are the same size over the same background, so that their calls can be compared.
   bool Comparable(const Sketch& other) const { return _size == other._size && _background == other._background; }
   std::span<const platform::Vertex> VerticesOf(const Call& call) const;
-  void AddPartsOf(const Call& call, std::vector<PixelBox>& boxes) const;
+  void AddPartsOf(const Call& call, std::vector<PixelBox>& boxes, bool onlyCut = false) const;
   // Whether `theirs`, moved by `move`, paints what `call` does where both frames hold pixels.
   bool Same(const Call& call, const Sketch& other, const Call& theirs, glm::ivec2 move) const;
   // From where the orders part: how many calls of this one, and of `before`, to pass until they meet again.
@@ -125,6 +125,9 @@ class Sketch {
   std::vector<platform::Vertex> _vertices;
   struct Part {
     PixelBox box;
+    // Whether it reaches past the screen, turned: the GPU cuts such triangles where they leave it, at points that do
+    // not move by the same whole pixels as the triangles, and so fills other pixels along their edges.
+    bool cut;
     // Of the call's vertices.
     std::size_t first;
     std::size_t count;

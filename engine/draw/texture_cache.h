@@ -20,7 +20,7 @@ class TextureCache {
 
   struct Shown {
     // Null for a picture without pixels, or one whose file could not be read (which is logged once).
-    const platform::Texture* texture = nullptr;
+    platform::Texture* texture = nullptr;
     // Changes whenever the texture or its pixels do, and is never used again.
     std::uint64_t identity = 0;
   };

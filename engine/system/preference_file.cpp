@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -28,6 +30,8 @@ struct Reading {
   bool isChecked = false;
   // What is wrong with it; empty for a sound file.
   std::vector<std::string> faults;
+  // Missing, unreadable, or failing its check: none of its values were taken.
+  bool isRefused = false;
 };
 
 std::string Dump(const json& object) { return object.dump(2, ' ', false, json::error_handler_t::replace) + "\n"; }
@@ -102,34 +106,55 @@ StoredObject ReadObject(const fs::path& file) {
   return stored;
 }
 
-// A file that fails its check, or lacks one where the copy has it, is taken from `lastGood` as a whole. Otherwise
-// whatever cannot be read, has changed its type or means nothing to the game is taken from `lastGood`.
-Reading Read(const fs::path& file, const Reading& lastGood, const PreferenceRules& rules) {
-  const auto [object, checkValue, fault] = ReadObject(file);
-  if (!fault.empty()) return {lastGood.values, false, {fault}};
-  if (checkValue && *checkValue != CheckValueOf(Dump(object))) {
-    return {lastGood.values, false, {"its check value does not match its contents"}};
-  }
-  // A file of an older game has no check value. Its copy has none either, and holds the same keys.
-  if (!checkValue && lastGood.isChecked) return {lastGood.values, false, {"it has no check value"}};
+bool Exists(const fs::path& file) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(file, error));
+}
 
-  Reading reading{.isChecked = checkValue.has_value()};
+// Whatever cannot be read, has changed its type or means nothing to the game is taken from `lastGood`.
+Reading ReadKeys(const json& object, const PreferenceValues& lastGood, const PreferenceRules& rules) {
+  Reading reading;
   for (const auto& [key, stored] : object.items()) {
     const std::optional<PreferenceValue> value = ToValue(stored);
-    const auto before = lastGood.values.find(key);
-    if (value && rules.Allow(key, *value) && (before == lastGood.values.end() || CanReplace(*value, before->second))) {
+    const auto before = lastGood.find(key);
+    if (value && rules.Allow(key, *value) && (before == lastGood.end() || CanReplace(*value, before->second))) {
       reading.values.emplace(key, *value);
       continue;
     }
     reading.faults.push_back(fmt::format("{} is {}", key, Shortened(stored)));
-    if (before != lastGood.values.end()) reading.values.insert(*before);
+    if (before != lastGood.end()) reading.values.insert(*before);
   }
+  return reading;
+}
+
+// A file that is missing, fails its check, or lacks one where the copy has it, is taken from `lastGood` as a whole.
+// Otherwise it is read key by key.
+Reading Read(const fs::path& file, const Reading& lastGood, const PreferenceRules& rules) {
+  const auto refused = [&](std::string fault) { return Reading{lastGood.values, false, {std::move(fault)}, true}; };
+  if (!Exists(file)) return refused("it is missing");
+  const auto [object, checkValue, fault] = ReadObject(file);
+  if (!fault.empty()) return refused(fault);
+  if (checkValue && *checkValue != CheckValueOf(Dump(object))) {
+    return refused("its check value does not match its contents");
+  }
+  // A file of an older game has no check value. Its copy has none either, and holds the same keys.
+  if (!checkValue && lastGood.isChecked) return refused("it has no check value");
+
+  Reading reading = ReadKeys(object, lastGood.values, rules);
+  reading.isChecked = checkValue.has_value();
   // Without a check value, a key that has gone may have been damaged away.
   if (reading.isChecked) return reading;
   for (const auto& kept : lastGood.values) {
     if (reading.values.insert(kept).second) reading.faults.push_back(kept.first + " is missing");
   }
   return reading;
+}
+
+// What the game can make of a file whose check value it cannot trust, read as one written before check values.
+PreferenceValues ReadUnchecked(const fs::path& file, const PreferenceRules& rules) {
+  if (!Exists(file)) return {};
+  const StoredObject stored = ReadObject(file);
+  return stored.fault.empty() ? ReadKeys(stored.object, {}, rules).values : PreferenceValues{};
 }
 
 bool Write(const fs::path& file, const std::string& text, std::string_view failure) {
@@ -142,20 +167,59 @@ bool Write(const fs::path& file, const std::string& text, std::string_view failu
   }
 }
 
-// A link leaves the file in place until it is mended: a kill in between must not look like a fresh start.
-void SetAside(const fs::path& file, const std::vector<std::string>& faults, std::string_view instead) {
+fs::path AsideName(const fs::path& file, int number) {
+  return fs::path(file).replace_extension(fmt::format("damaged-{}.json", number));
+}
+
+// The numbers of the files set aside for this one, from the oldest.
+std::vector<int> AsideNumbers(const fs::path& file) {
+  const std::string prefix = file.stem().string() + ".damaged-";
+  std::vector<int> numbers;
   std::error_code error;
-  fs::path aside;
-  for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number) {
-    aside = fs::path(file).replace_extension(fmt::format("damaged-{}.json", number));
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::absolute(file).parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(".json")) continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 5);
+    int number = 0;
+    const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    const bool isWhole = fault == std::errc() && end == digits.data() + digits.size();
+    // The next one needs room above it.
+    if (isWhole && number > 0 && number < std::numeric_limits<int>::max()) numbers.push_back(number);
   }
-  fs::create_hard_link(file, aside, error);
-  if (error) fs::rename(file, aside, error);
-  // A long list says no more than its start.
-  const std::size_t shown = std::min<std::size_t>(faults.size(), 3);
-  Log::Warning("{} is damaged ({}{}): it is kept as {}, and {}", file.string(),
-               fmt::join(faults.begin(), faults.begin() + static_cast<std::ptrdiff_t>(shown), "; "),
-               faults.size() > shown ? "; ..." : "", aside.filename().string(), instead);
+  std::ranges::sort(numbers);
+  return numbers;
+}
+
+// Returns the name it is kept under. A link leaves the file in place until it is mended: a kill in between must not
+// look like a fresh start. Only the latest few are kept, as damage that cannot be mended on a full disk is set aside
+// again at every start.
+std::string SetAside(const fs::path& file) {
+  constexpr std::size_t kKept = 3;
+  const std::vector<int> numbers = AsideNumbers(file);
+  const fs::path aside = AsideName(file, numbers.empty() ? 1 : numbers.back() + 1);
+  std::error_code error;
+  const fs::path target = platform::Followed(file);
+  fs::create_hard_link(target, aside, error);
+  // Without a hard link (FAT, or a link's target on another disk) a plain file is moved aside. A link stays where it
+  // is, so that the mended file is written where it points, and its target is copied aside instead.
+  if (error && target != file) {
+    error.clear();
+    fs::copy_file(target, aside, error);
+  } else if (error) {
+    fs::rename(file, aside, error);
+  }
+  if (error) return "nothing, as it cannot be set aside";
+  const std::size_t older = numbers.size() - std::min(numbers.size(), kKept - 1);
+  for (std::size_t index = 0; index < older; ++index) fs::remove(AsideName(file, numbers[index]), error);
+  return aside.filename().string();
+}
+
+// A long list says no more than its start.
+std::string Listed(const std::vector<std::string>& faults) {
+  constexpr std::size_t kShown = 3;
+  const std::size_t shown = std::min(faults.size(), kShown);
+  return fmt::format("{}{}", fmt::join(faults.begin(), faults.begin() + static_cast<std::ptrdiff_t>(shown), "; "),
+                     faults.size() > shown ? "; ..." : "");
 }
 
 }  // namespace
@@ -166,22 +230,52 @@ PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceRules rules)
 PreferenceValues PreferenceFile::Load() const {
   platform::RemoveStaleDrafts(_file);
   platform::RemoveStaleDrafts(_copy);
-  std::error_code error;
-  if (!fs::exists(fs::symlink_status(_file, error))) return {};
-  Reading lastGood;
-  if (fs::exists(fs::symlink_status(_copy, error))) {
-    lastGood = Read(_copy, {}, _rules);
-    if (!lastGood.faults.empty()) SetAside(_copy, lastGood.faults, "preferences.json stands in for it");
-  }
+  if (!Exists(_file) && !Exists(_copy)) return {};
+  const Reading lastGood = Read(_copy, {}, _rules);
   const Reading reading = Read(_file, lastGood, _rules);
+  if (reading.isRefused && !lastGood.faults.empty()) return Recover(reading.faults, lastGood.faults);
+  if (!lastGood.faults.empty() && Exists(_copy)) Warn(_copy, lastGood.faults, "preferences.json stands in for it");
   if (!reading.faults.empty()) {
-    SetAside(_file, reading.faults, "the last good values are used");
+    Warn(_file, reading.faults,
+         lastGood.values.empty() ? "what can be read of it is used" : "the last good values are used");
     Save(reading.values);
   } else if (!reading.isChecked || reading.values != lastGood.values || !lastGood.faults.empty()) {
     // An older game's file gains its check value, and a copy that lags behind catches up.
     Save(reading.values);
   }
   return reading.values;
+}
+
+// Both are set aside, and the one that holds more is read as a file of an older game: a wrong check value must not
+// cost more than none.
+PreferenceValues PreferenceFile::Recover(const std::vector<std::string>& fileFaults,
+                                         const std::vector<std::string>& copyFaults) const {
+  PreferenceValues values = ReadUnchecked(_file, _rules);
+  const fs::path* source = &_file;
+  if (PreferenceValues copied = ReadUnchecked(_copy, _rules); copied.size() > values.size()) {
+    values = std::move(copied);
+    source = &_copy;
+  }
+  const std::string outcome = values.empty() ? "the game starts afresh"
+                                             : fmt::format("the {} values that can be read in {} are used",
+                                                           values.size(), source->filename().string());
+  std::vector<std::string> kept;
+  for (const fs::path* each : {&_file, &_copy}) {
+    if (Exists(*each)) kept.push_back(SetAside(*each));
+  }
+  Log::Warning("Neither {} ({}) nor its last good copy ({}) passes its check: what is there is kept as {}, and {}",
+               _file.string(), Listed(fileFaults), Listed(copyFaults), fmt::join(kept, " and "), outcome);
+  Save(values);
+  return values;
+}
+
+void PreferenceFile::Warn(const fs::path& file, const std::vector<std::string>& faults, std::string_view instead) {
+  if (!Exists(file)) {
+    Log::Warning("{} is missing, and {}", file.string(), instead);
+  } else {
+    Log::Warning("{} is damaged ({}): it is kept as {}, and {}", file.string(), Listed(faults), SetAside(file),
+                 instead);
+  }
 }
 
 bool PreferenceFile::Save(const PreferenceValues& values) const {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/system/preference_rules.h"
 
@@ -11,7 +13,8 @@ class PreferenceFile {
  public:
   PreferenceFile(const std::filesystem::path& folder, PreferenceRules rules);
 
-  // A damaged file is set aside and mended from the copy. Without a file the player starts afresh.
+  // A damaged or missing file is set aside and mended from the copy. When neither passes its check, what can be read
+  // of the one that holds more is used. Without either file the player starts afresh.
   PreferenceValues Load() const;
   // Logs a failure and returns false; the old file then stands.
   bool Save(const PreferenceValues& values) const;
@@ -20,6 +23,11 @@ class PreferenceFile {
   static std::string ToJson(const PreferenceValues& values);
 
  private:
+  PreferenceValues Recover(const std::vector<std::string>& fileFaults,
+                           const std::vector<std::string>& copyFaults) const;
+  // Sets the file aside, if it is there, and says why.
+  static void Warn(const std::filesystem::path& file, const std::vector<std::string>& faults, std::string_view instead);
+
   std::filesystem::path _file;
   std::filesystem::path _copy;
   PreferenceRules _rules;

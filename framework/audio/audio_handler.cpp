@@ -79,12 +79,16 @@ PlayingSound AudioHandler::Launch() const {
   AudioStreamContainer& group = AudioControllerBase::GetGroup(_streamGroupId);
   if (!_duplicatesAllowed && _clips.front()) {
     const PlayingSound running = group.GetPlaying(_clips.front()->Name());
-    if (!running.IsEmpty()) return running.Volume(_volume).Pitch(_pitch).MixerGroup({}).Loop(_loop);
+    if (!running.IsEmpty()) return TakeOver(running);
   }
-  // Two starts in one frame are heard as one louder sound, so the second adds nothing.
-  if (const PlayingSound twin = group.GetStartedThisFrame(*this); !twin.IsEmpty()) return twin;
+  // Two starts in one frame are heard as one louder sound, so the second adds nothing but its settings.
+  if (const PlayingSound twin = group.GetStartedThisFrame(*this); !twin.IsEmpty()) return TakeOver(twin);
   group.OnPrepareNewSound();
   return group.GetEmpty().Play(*this);
+}
+
+PlayingSound AudioHandler::TakeOver(const PlayingSound& running) const {
+  return running.Volume(_volume).Pitch(_pitch).MixerGroup({}).Loop(_loop);
 }
 
 }  // namespace Mirel::Audio

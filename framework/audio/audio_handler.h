@@ -33,7 +33,8 @@ class [[nodiscard]] AudioHandler {
   AudioHandler& Pitch(float pitch);
 
   // Empty without clips, and while a scene change refuses new sounds. Each call starts it anew, except when the group
-  // has already started the same clips and pauses in this frame: then it is that sound.
+  // has already started the same clips and pauses in this frame: then it is that sound, which takes this volume, pitch
+  // and loop.
   PlayingSound Start();
   bool isSoundStarted() const { return !_playingSound.IsEmpty(); }
 
@@ -46,6 +47,8 @@ class [[nodiscard]] AudioHandler {
   bool MayChange(std::string_view label) const;
   bool IsSequence() const { return _clips.size() > 1 || !_intervals.empty(); }
   PlayingSound Launch() const;
+  // A sound already playing these clips, given this request's settings.
+  PlayingSound TakeOver(const PlayingSound& running) const;
 
   std::vector<SoundRef> _clips;
   std::vector<float> _intervals;

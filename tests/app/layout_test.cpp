@@ -48,9 +48,9 @@ const std::vector<Stand> kStands{
      kWishes,
      {"canvas/sticker"},
      {}},
-    {"FairFeeding", {"button_lollipop_", "cups/", "tray_prefab"}, {"clients_pool/client_"}, kWishes, {}, {}},
+    {"FairFeeding", {"button_lollipop_", "_machine/candies", "tray_prefab"}, {"clients_pool/client_"}, kWishes, {}, {}},
     {"FairFind", {"treats/"}, {}, kWishes, {}, {}},
-    {"FairSorter", {}, {"customers/char_"}, kWishes, {}, {}},
+    {"FairSorter", {"plate/cake"}, {"customers/char_"}, kWishes, {}, {}},
     {"FairCooking", {"pantry/"}, {}, {}, {"recipe"}, {}},
     {"BeachFeeding", {"fruitstand/", "icebox/food_", "icebox/door_", "trays/tray"}, {"customers/"}, kWishes, {}, {}},
     {"BeachFind", {"things/"}, {}, kWishes, {}, {}},
@@ -270,15 +270,23 @@ class LayoutWatch {
     _next = _game.Time() + kSampleSeconds;
   }
 
-  // Each as a failure of its own.
+  // Each as a failure of its own. A target that matched no object in a scene looked over is one too: a path renamed in
+  // the content would leave the checks with nothing to check.
   void Fail() const {
     for (const auto& [key, fault] : _faults) ADD_FAILURE() << fault;
+    for (const std::string& scene : _scenes) {
+      for (const std::string& part : StandOf(scene)->targets) {
+        if (!_targetsFound.contains({scene, part})) {
+          ADD_FAILURE() << fmt::format("{} {} {}: no object matches the target \"{}\"", scene, _shape, _age, part);
+        }
+      }
+    }
   }
 
   const std::set<std::string>& ScenesSeen() const { return _scenes; }
 
  private:
-  std::map<std::string, Seen> Snapshot() const {
+  std::map<std::string, Seen> Snapshot() {
     std::map<std::string, Seen> seen;
     const Stand* stand = StandOf(_game.SceneName());
     if (!stand) return seen;
@@ -289,6 +297,9 @@ class LayoutWatch {
       if (!object->IsActive()) continue;
       const std::string path = object->Path();
       const std::string lower = Text::Lower(path);
+      for (const std::string& part : stand->targets) {
+        if (Text::Contains(lower, part)) _targetsFound.emplace(stand->scene, part);
+      }
       if (std::ranges::any_of(taken, [&](const std::string& whole) { return path.starts_with(whole); })) continue;
       std::optional<Role> role;
       if (!HudName(*object, *stand, lower).empty()) {
@@ -431,6 +442,8 @@ class LayoutWatch {
   std::map<std::string, Seen> _before;
   std::map<std::string, std::string> _faults;
   std::set<std::string> _scenes;
+  // Scene and target.
+  std::set<std::pair<std::string, std::string>> _targetsFound;
 };
 
 const std::vector<glm::ivec2> kShapes{{1280, 720}, {1024, 768}, {1280, 1024}, {1680, 720}};

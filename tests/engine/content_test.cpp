@@ -213,6 +213,21 @@ TEST_F(ContentTest, TheCheckFindsFaultsInUnusedFilesAndSparesPartsThatASceneComp
                     Contains(HasSubstr("bad.animator.yaml:2")), Not(Contains(HasSubstr("part.template")))));
 }
 
+// A bracket left open is found only where the next line fails to continue it, and the scene that stops there leaves
+// the parts after it unplaced, so that they fail alone.
+TEST_F(ContentTest, ABracketLeftOpenIsOneFaultWhereItOpens) {
+  options.content.clear();
+  WriteContent("setting.template.yaml", "name: setting\nCook:\n  dishes: [{taste: Sweet}\n  count: 2\n");
+  WriteContent("part.template.yaml", "name: part\nCook: {friend: table}");
+  WriteContent("Yard.scene.yaml", "- {template: setting}\n- {name: table}\n- {template: part}");
+  WriteContent("Map.scene.yaml", "- {name: a, Cook: {dishes: {taste: Sweet}\n");
+  Restart();
+
+  EXPECT_THAT(Content::FindFaults(),
+              testing::UnorderedElementsAre(HasSubstr("setting.template.yaml:3: the [ on this line is not closed"),
+                                            HasSubstr("Map.scene.yaml:1: the { on this line is not closed")));
+}
+
 TEST_F(ContentTest, PicturesAndTemplatesLeaveWithTheirScene) {
   WriteContent("Empty.scene.yaml", "");
   WriteContent("helper.template.yaml", "name: helper\nSprite: {picture: props/art/coin}");

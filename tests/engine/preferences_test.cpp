@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class PreferencesTest : public testing::Test {
  protected:
@@ -251,12 +252,102 @@ TEST_F(PreferencesTest, WithoutACopyWhatIsReadableIsKept) {
   EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("is damaged")));
 }
 
-TEST_F(PreferencesTest, DeletingTheFileStartsAfresh) {
+TEST_F(PreferencesTest, AMissingFileIsTakenFromTheCopyAndDeletingBothStartsAfresh) {
   SaveCoins(12);
   Quit();
   fs::remove(file);
   Start();
+  EXPECT_EQ(Preferences::GetInt("coins"), 12);
+  EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("preferences.json is missing")));
+  EXPECT_THAT(Stored(), HasSubstr("\"coins\": 12"));
+
+  Quit();
+  fs::remove(file);
+  fs::remove(copy);
+  Start();
   EXPECT_FALSE(Preferences::Has("coins"));
+}
+
+TEST_F(PreferencesTest, WhenNeitherFilePassesItsCheckTheOneThatHoldsMoreIsReadKeyByKey) {
+  Preferences::SetText("name", "Ann");
+  SaveCoins(12);
+  // As an older game writes back the check value that it read, and a parent's edit leaves it.
+  std::string stale = Stored();
+  stale.replace(stale.find("12"), 2, "13");
+  const std::string fewer = R"({"coins": 5, "#check": "0"})";
+  struct Case {
+    std::optional<std::string> file, copy;
+    int coins;
+    const char* outcome;
+  };
+  for (const auto& [inFile, inCopy, coins, outcome] : std::vector<Case>{
+           {stale, stale, 13, "2 values that can be read in preferences.json are used"},
+           {"{\"coins\": 9", stale, 13, "in preferences.last-good.json"},
+           {fewer, stale, 13, "in preferences.last-good.json"},
+           {stale, fewer, 13, "in preferences.json"},
+           {stale, std::nullopt, 13, "in preferences.json"},
+           {std::nullopt, stale, 13, "in preferences.last-good.json"},
+           {"[", "{", 0, "the game starts afresh"},
+       }) {
+    Quit();
+    for (const auto& [path, text] : {std::pair(file, inFile), std::pair(copy, inCopy)}) {
+      fs::remove(path);
+      if (text) std::ofstream(path) << *text;
+    }
+    Start();
+    EXPECT_EQ(Preferences::GetInt("coins"), coins) << outcome;
+    EXPECT_EQ(Preferences::GetText("name"), coins ? "Ann" : "") << outcome;
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre(testing::AllOf(HasSubstr("Neither"), HasSubstr(outcome),
+                                                                   Not(HasSubstr("last good values")))));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), coins) << outcome;
+    EXPECT_THAT(std::exchange(log, {}), testing::IsEmpty()) << outcome;
+  }
+}
+
+TEST_F(PreferencesTest, ALinkedFileIsWrittenWhereTheLinkPoints) {
+  const TemporaryFolder synced;
+  const fs::path target = synced.Path() / "ann.json";
+  SaveCoins(12);
+  Quit();
+  fs::rename(file, target);
+  fs::create_symlink(target, file);
+  Start();
+  SaveCoins(13);
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_THAT(platform::ReadFile(target), testing::Optional(HasSubstr("\"coins\": 13")));
+
+  // Damage where it points is kept, and mended there.
+  Quit();
+  std::ofstream(target) << "{\"coins\": 1";
+  Start();
+  EXPECT_EQ(Preferences::GetInt("coins"), 13);
+  EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("is damaged")));
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_THAT(platform::ReadFile(target), testing::Optional(HasSubstr("\"coins\": 13")));
+  EXPECT_EQ(platform::ReadFile(folder.Path() / "preferences.damaged-1.json"), "{\"coins\": 1");
+}
+
+TEST_F(PreferencesTest, OnlyTheLatestFewDamagedFilesAreKept) {
+  SaveCoins(12);
+  // A name that the game would never give is left alone.
+  const std::string stray = fmt::format("preferences.damaged-{}.json", std::numeric_limits<int>::max());
+  std::ofstream(folder.Path() / stray) << "{0";
+  for (int start = 1; start <= 6; ++start) {
+    Quit();
+    std::ofstream(file) << "{" << start;
+    Start();
+    EXPECT_EQ(Preferences::GetInt("coins"), 12);
+    log.clear();
+  }
+  std::map<std::string, std::string> kept;
+  for (const fs::path& each : fs::directory_iterator(folder.Path())) {
+    const std::string name = each.filename().string();
+    if (name.find("damaged") != std::string::npos) kept[name] = platform::ReadFile(each).value_or("");
+  }
+  EXPECT_THAT(
+      kept, ElementsAre(std::pair(stray, "{0"), std::pair("preferences.damaged-4.json", "{4"),
+                        std::pair("preferences.damaged-5.json", "{5"), std::pair("preferences.damaged-6.json", "{6")));
 }
 
 TEST_F(PreferencesTest, OnAFullDiskTheOldFileStandsAndALaterSaveCatchesUp) {

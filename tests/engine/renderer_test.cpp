@@ -5,6 +5,7 @@
 #include "engine/content/content.h"
 #include "engine/draw/display.h"
 #include "engine/draw/sketch.h"
+#include "engine/ui/ui_rect.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -154,6 +155,27 @@ TEST_F(RendererTest, AFrameIsPaintedOnlyWhereItChangedAndNotAtAllWhenNothingDid)
   }
 }
 
+// A mask that grows shows more of what it holds, though nothing that it holds has moved.
+TEST_F(RendererTest, AFrameInWhichOnlyAClipChangesIsPaintedAnew) {
+  LoadScene(R"(
+- {name: camera, depth: -10, Camera: {background: '#0000ff'}}
+- name: Hud
+  Canvas: {reference: [100, 100]}
+  children:
+    - name: window
+      UiRect: {size: 30}
+      Mask: {}
+      children: [{name: wide, UiRect: {size: 80}, Image: {picture: resources/Pictures/corner}}]
+)");
+  Step();
+  renderer->DrawFrame();
+  World::Get("Hud/window").Get<UiRect>().SetSize({60, 60});
+  Step();
+  renderer->DrawFrame();
+  EXPECT_TRUE(renderer->LastFrame().painted);
+  EXPECT_EQ(renderer->Shown().pixels, renderer->Shot().pixels);
+}
+
 // The world, something the camera carries and the interface; a world unit is 10 pixels.
 constexpr std::string_view kPanned = R"(
 - name: camera
@@ -206,6 +228,82 @@ TEST_F(RendererTest, APanningCameraMovesTheLastFrameAndPaintsOnlyTheRest) {
   }
 }
 
+std::size_t PixelsApart(const platform::Image& a, const platform::Image& b) {
+  std::size_t apart = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) apart += a.pixels[i] != b.pixels.at(i) ? 1 : 0;
+  return apart;
+}
+
+// The GPU cuts a triangle where it leaves the screen, at a point that does not move by whole pixels with the world, and
+// so fills other pixels along its slanted edges.
+TEST_F(RendererTest, WhatReachesPastTheScreenTurnedIsPaintedAnewWhileThePanMovesTheRest) {
+  LoadScene(R"(
+- {name: camera, depth: -10, Camera: {background: '#0000ff'}}
+- {name: turned, at: [3.4, 1.2], scale: [1.6, 2.3], turn: 20, Sprite: {picture: resources/Pictures/corner}}
+)");
+  Display::Resize({1280, 720});
+  for (int frame = 0; frame < 12; ++frame) {
+    MoveCamera({0.137f, -0.061f});
+    Step();
+    renderer->DrawFrame();
+    EXPECT_EQ(PixelsApart(renderer->Shown(), renderer->Shot()), 0u) << "frame " << frame;
+  }
+  EXPECT_TRUE(renderer->LastFrame().moved);
+}
+
+// Each frame of a run of changes, a pan, the layer, a zoom and an expose shows what a frame drawn afresh shows,
+// whatever the window's back buffer holds when the frame begins: a driver that flips between buffers hands back an
+// older one.
+TEST_F(RendererTest, TheWindowShowsEachFrameAsDrawnAfreshWhateverItsBackBufferHolds) {
+  struct Case {
+    std::string name;
+    platform::BackBuffer first;
+    // From halfway on.
+    platform::BackBuffer then;
+  };
+  const std::vector<Case> cases{
+      {"copies", {.copies = true}, {.copies = true}},
+      {"age 1", {.age = 1}, {.age = 1}},
+      {"age 2", {.age = 2}, {.age = 2}},
+      {"age 3", {.age = 3}, {.age = 3}},
+      {"age unknown", {}, {}},
+      {"age 1, then 2", {.age = 1}, {.age = 2}},
+  };
+  for (const Case& each : cases) {
+    LoadScene(kPanned);
+    Object& cover = Show(Resources::LoadPicture("Pictures/corner")).Self();
+    cover.SetDepth(-1);
+    cover.SetScale(Vec2(0.3f));
+    const std::unique_ptr<Renderer> window = Renderer::Offscreen(each.first);
+    const auto creep = [&] { cover.SetPosition(cover.Position() + Vec2(0.1f, 0)); };
+    std::vector<std::pair<std::string, std::function<void()>>> script{
+        {"first", [] {}},
+        {"a move", [] { World::Get("right").SetPosition({2, 1}); }},
+        {"a fade", [] { World::Get("left").Get<Sprite>().SetAlpha(0.5f); }},
+    };
+    for (int i = 0; i < 4; ++i) script.emplace_back("a pan", [] { MoveCamera({0.37f, 0}); });
+    script.emplace_back("a stop", [] {});
+    for (int i = 0; i < 14; ++i) script.emplace_back("a creep over the layer", creep);
+    script.emplace_back("a change in the layer", [] { World::Get("left").SetPosition({-3, 1}); });
+    script.emplace_back("a zoom", [] { MoveCamera({0, 0}, 4.5f); });
+    script.emplace_back("an expose", [&] { window->ShowAgain(); });
+    script.emplace_back("a rest", [] {});
+    script.emplace_back("a change after the expose", [] { World::Get("right").SetPosition({2, 2}); });
+    bool moved = false;
+    for (std::size_t frame = 0; frame < script.size(); ++frame) {
+      if (frame == script.size() / 2) window->StandInForWindow(each.then);
+      script[frame].second();
+      Step();
+      window->DrawFrame();
+      moved = moved || window->LastFrame().moved;
+      EXPECT_EQ(PixelsApart(window->Shown(), window->Shot()), 0u)
+          << each.name << ", frame " << frame << ": " << script[frame].first;
+    }
+    // The kept frame is moved only where it holds the last one.
+    EXPECT_EQ(moved, each.first.age < 2) << each.name;
+  }
+}
+
 // Red and green texels by turns, which the reduced copies mix into one colour.
 platform::Image Checkers() {
   platform::Image picture({64, 64}, kRed);
@@ -230,7 +328,7 @@ std::vector<platform::Vertex> Square(float scale, float degrees) {
 TEST(Sampling, ATextureDoesWithoutItsCopiesOnlyWhileEveryDrawOfItShowsItAtMoreThanHalfItsSize) {
   platform::Window window{{.offscreen = true}};
   platform::Gpu gpu{window};
-  const platform::Texture texture(gpu, Checkers());
+  platform::Texture texture(gpu, Checkers());
   // One frame after another.
   const std::vector<std::tuple<std::string, std::vector<std::pair<float, float>>, bool>> frames{
       {"enlarged", {{3, 0}}, false},           {"under half", {{0.48f, 0}}, true},

@@ -90,7 +90,7 @@ int LargestDifference(const Image& a, const Image& b) {
 }
 
 TEST_F(Drawing, APictureShownAtMoreThanHalfItsSizeIsSampledPlainlyAndLooksTheSame) {
-  const Texture texture(gpu, Checkers(64));
+  Texture texture(gpu, Checkers(64));
   const auto draw = [&](const std::vector<Vertex>& square) {
     gpu.BeginOffscreen({64, 64}, kBlue);
     gpu.Draw(&texture, square);
@@ -106,20 +106,20 @@ TEST_F(Drawing, APictureShownAtMoreThanHalfItsSizeIsSampledPlainlyAndLooksTheSam
                                              {"as it is", 1.f, 0.f},
                                              {"just over half", 0.52f, 0.f},
                                              {"turned", 0.72f, 40.f}}) {
-    texture.ShownAtMost(kEver);
+    texture.ChooseSampling(kEver);
     const Image withCopies = draw(Turned(64 * scale, degrees));
-    texture.ShownAtMost(texelsAPixel(scale, degrees));
+    texture.ChooseSampling(texelsAPixel(scale, degrees));
     EXPECT_FALSE(texture.SamplesReducedCopies()) << name;
     EXPECT_LE(LargestDifference(draw(Turned(64 * scale, degrees)), withCopies), 1) << name;
   }
 
   // Smaller, the copies are needed, and a draw that waits keeps them when the choice changes after it.
-  texture.ShownAtMost(texelsAPixel(0.3f, 0));
+  texture.ChooseSampling(texelsAPixel(0.3f, 0));
   EXPECT_TRUE(texture.SamplesReducedCopies());
   const Image small = draw(Turned(64 * 0.3f, 0));
   gpu.BeginOffscreen({64, 64}, kBlue);
   gpu.Draw(&texture, Turned(64 * 0.3f, 0));
-  texture.ShownAtMost(0);
+  texture.ChooseSampling(0);
   EXPECT_EQ(gpu.ReadBack().pixels, small.pixels);
   EXPECT_GT(LargestDifference(draw(Turned(64 * 0.3f, 0)), small), 40);
 }

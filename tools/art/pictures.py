@@ -40,6 +40,13 @@ PATH_ARGUMENTS = {"m": 2, "l": 2, "h": 1, "v": 1, "c": 6, "s": 4, "q": 4, "t": 2
 PATH_NUMBER = re.compile(r"[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?")
 PATH_SPACE = re.compile(r"[\s,]*")
 PATH_FLAG = re.compile(r"[01]")
+# A paint, as an attribute or in a style sheet, and what the art writes as one. The converter draws one that it cannot
+# read in black.
+PAINTED = re.compile(
+    r"\b(?:fill|stroke|stop-color|flood-color|lighting-color|color)(?:\s*=\s*([\"'])(.*?)\1|\s*:\s*([^;}\"']*))"
+)
+PAINTS = "#rrggbb, #rgb, none, currentColor or url(#id)"
+PAINT = re.compile(r"#[0-9a-fA-F]{3}|#[0-9a-fA-F]{6}|none|currentColor|url\(#[^)]+\)")
 
 
 def read_numbers(data, position, command):
@@ -83,6 +90,10 @@ def refuse_what_vanishes(source, text):
     for found in re.finditer(r"<path\b[^>]*?\sd=([\"'])(.*?)\1", text, re.DOTALL):
         if (rest := path_fault(found[2])) is not None:
             raise ArtError(f"{place(source, text, found.start())}: the path data is broken at \"{rest[:20]}\"")
+    for found in PAINTED.finditer(text):
+        paint = (found[2] if found[1] else found[3]).strip()
+        if not PAINT.fullmatch(paint):
+            raise ArtError(f"{place(source, text, found.start())}: \"{paint}\" is not a paint: {PAINTS}")
     ids = set(re.findall(r'\bid="([^"]+)"', text))
     for found in re.finditer(r'(?:href="|url\()#([^")]+)', text):
         if found[1] not in ids:

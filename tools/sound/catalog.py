@@ -11,8 +11,9 @@ import yaml
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 FOLDER = ROOT / "content" / "sound"
 LANGUAGES = ("English", "Russian")
-# Raise a number when the generator changes how that kind sounds: all its files are then made again.
-REVISIONS = {"voice": 3, "song": 2, "effect": 1}
+# Raise a number when the generator changes how that kind sounds: all its files are then made again. Each language
+# has a voice of its own, so it has a number of its own.
+REVISIONS = {"English voice": 4, "Russian voice": 3, "song": 2, "effect": 1}
 LONGEST = {"voice": 4.5, "song": 45.0, "effect": 3.0}
 SHORTEST = {"voice": 0.3, "song": 20.0, "effect": 0.05}
 DIGEST_TAG = "SOURCE"
@@ -21,6 +22,8 @@ CALM_PACE = 140
 FASTEST_PACE = 180
 # A shorter line is mostly its onset and its fall, so its pace says little.
 PACED_WORDS = 4
+# Pace is timed on what is spoken: sox's effects that trim the quiet at either end.
+SPOKEN_PART = ("silence", "1", "0", "1%", "reverse") * 2
 
 
 class SoundError(Exception):
@@ -54,8 +57,12 @@ class Sound:
         return self.limits.get("longest", max(LONGEST[self.kind], self.recipe.get("loop", 0) + 0.01))
 
     @property
+    def revision(self):
+        return REVISIONS[f"{self.recipe['language']} voice" if self.kind == "voice" else self.kind]
+
+    @property
     def digest(self):
-        return hashlib.sha1(json.dumps([REVISIONS[self.kind], self.recipe], sort_keys=True).encode()).hexdigest()
+        return hashlib.sha1(json.dumps([self.revision, self.recipe], sort_keys=True).encode()).hexdigest()
 
     def is_current(self):
         """Each file carries the digest of its recipe as a comment, so there is no shared index to merge."""

@@ -6,7 +6,7 @@ import tempfile
 
 import numpy as np
 
-from catalog import DIGEST_TAG, SoundError
+from catalog import DIGEST_TAG, SPOKEN_PART, SoundError
 
 RATE = 32000
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
@@ -35,6 +35,11 @@ def gain(decibels):
 
 def read(path, *sox_effects):
     return np.frombuffer(run(["sox", "-R", "-v", "0.5", path, *RAW, "-", *sox_effects]), np.float32).astype(float)
+
+
+def spoken_seconds(samples):
+    """The length without the quiet at either end, as the sounds check times it."""
+    return len(run(["sox", *RAW, "-", *RAW, "-", *SPOKEN_PART], samples.astype(np.float32).tobytes())) / 4 / RATE
 
 
 def play_midi(midi):

@@ -14,9 +14,10 @@ LONGEST_PAUSE = 0.22
 VOICES = {"English": "voice_cmu_us_slt_arctic_hts", "Russian": "voice_msu_ru_nsh_clunits"}
 # Against the voice's own. The English voice is made from a model, which can itself speak slower; the Russian one joins
 # recorded sounds, so sox stretches it. The English reads too fast for a small child, the Russian keeps the games waiting.
-SPEED = {"English": 0.52, "Russian": 1.05}
-# Words a minute. A line that comes out faster is spoken again, slower. One that outlasts its bound hurries, but never
-# past the most that the sounds check allows, less a little, since the length after trimming is not quite foreseen.
+SPEED = {"English": 0.47, "Russian": 1.05}
+# Words a minute. A line that comes out faster over its whole length is spoken again, slower. One that outlasts its
+# bound hurries, but its spoken part never past the most that the sounds check allows, less a little, since a change of
+# speed does not stretch the quiet ends exactly as much.
 HIGHEST_PACE = 160
 HURRIED_PACE = FASTEST_PACE - 4
 # The bound less what the last try may still be off.
@@ -55,12 +56,13 @@ def speak(recipe, speed):
     return samples.trim(shorten_pauses(samples.trim(speech, -40)), -40)
 
 
-def wanted_seconds(recipe, seconds):
+def wanted_seconds(recipe, seconds, spoken):
     """The length that the line should have, close enough to this one to keep it."""
     words = word_count(recipe["text"])
     wanted = max(seconds, words * 60 / HIGHEST_PACE) if words >= PACED_WORDS else seconds
     if wanted > recipe["longest"] - BOUND_MARGIN:
-        wanted = max(recipe["longest"] - BOUND_MARGIN, words * 60 / HURRIED_PACE)
+        # The check times the spoken part, which a change of speed stretches about as much as the whole.
+        wanted = max(recipe["longest"] - BOUND_MARGIN, words * 60 / HURRIED_PACE * seconds / spoken)
     return seconds if abs(wanted - seconds) < 0.01 * seconds else wanted
 
 
@@ -72,10 +74,10 @@ def render(recipe):
         raise SoundError(f'the speaker must be one of: {", ".join(PITCH)}')
     speed = SPEED[language]
     for _ in range(TRIES):
-        speech = speak(recipe, speed)
-        seconds = len(speech) / samples.RATE
-        wanted = wanted_seconds(recipe, seconds)
+        line = samples.level(samples.round_peaks(speak(recipe, speed)), LEVEL)
+        seconds = len(line) / samples.RATE
+        wanted = wanted_seconds(recipe, seconds, samples.spoken_seconds(line))
         if wanted == seconds:
             break
         speed *= seconds / wanted
-    return samples.level(samples.round_peaks(speech), LEVEL)
+    return line

@@ -126,16 +126,20 @@ void CircusFeedingController::GetTray() {
   _currentTray->SlideIn(_trayOutOfScreenPosition->Position(), _trayGettingTime);
 }
 
-void CircusFeedingController::ReturnTray(Handle<CircusFeedingTray> tray) {
+void CircusFeedingController::ReturnTray(Handle<CircusFeedingTray> tray, bool served) {
   if (!tray) throw std::invalid_argument("Missing tray.");
-  tray->Vanish();
+  if (served) {
+    tray->HandOver();
+  } else {
+    tray->Vanish();
+  }
 }
 
-void CircusFeedingController::ClearTable() {
+void CircusFeedingController::ClearTable(bool served) {
   HideFingerTutorial();
   _cloud->Hide();
   _maker->Empty();
-  ReturnTray(_currentTray);
+  ReturnTray(_currentTray, served);
   GetTray();
 }
 
@@ -146,14 +150,14 @@ void CircusFeedingController::OnTrayGiven() {
     MoneyController::Instance().PutCoinOnTable(_currentTray->Self().Position(), matches,
                                                {.position = _tableCoinsPosition->Position()});
   }
-  ClearTable();
+  ClearTable(true);
   _bar->Dismiss(false, CircusFeedingTray::kVanishingTime);
   if (_hud->IsTimeOver()) GameOver();
 }
 
 void CircusFeedingController::OnDissapointed() {
   if (!_hud->IsTimeOver()) Say("zb-27");
-  ClearTable();
+  ClearTable(false);
   _bar->Dismiss(true, CircusFeedingTray::kVanishingTime);
 }
 
@@ -196,7 +200,7 @@ void CircusFeedingController::GameOver() {
   _isClosed = true;
   HideFingerTutorial();
   if (!_bar->IsExpectingOrder()) return;
-  ClearTable();
+  ClearTable(false);
   _bar->TurnAway(CircusFeedingTray::kVanishingTime);
 }
 

@@ -34,8 +34,8 @@ class CircusFeedingController : public BaseSceneController {
   Vec2 Finger() const;
 
   void GetTray();
-  static void ReturnTray(Handle<CircusFeedingTray> tray);
-  void ClearTable();
+  static void ReturnTray(Handle<CircusFeedingTray> tray, bool served);
+  void ClearTable(bool served);
   void OnTrayGiven();
   void OnDissapointed();
 

@@ -1,6 +1,7 @@
 #include "game/circus/stand/circus_feeding_tray.h"
 
 #include "engine/engine.h"
+#include "game/core/helpers/extensions.h"
 #include "game/core/sound/audio_player.h"
 
 namespace {
@@ -9,6 +10,7 @@ constexpr float kScaleInPlace = 0.814f;
 constexpr float kGrowthPerUnitBelow = 0.05f;
 // A served tray goes up into the customer's paws; fading it out on the counter left ghosts of the goods.
 constexpr float kRiseToCustomer = 1.6f;
+constexpr float kVanishedScale = 0.5f;
 constexpr float kPlacingTime = 1;
 // On the tray a package is drawn at half its size on the shelf; a finger's width round it keeps it easy to press.
 constexpr float kPackageReach = 0.4f;
@@ -25,10 +27,16 @@ void CircusFeedingTray::SlideIn(Vec2 from, float seconds) {
   ScaleTo(*this, kScaleInPlace, seconds);
 }
 
-void CircusFeedingTray::Vanish() {
+void CircusFeedingTray::HandOver() {
   Self().Get<Collider>().SetEnabled(false);
   MoveTo(*this, Self().Position() + Vec2{0, kRiseToCustomer}, kVanishingTime);
   ScaleTo(*this, 0, kVanishingTime).OnComplete([this] { Self().Destroy(); });
+}
+
+void CircusFeedingTray::Vanish() {
+  Self().Get<Collider>().SetEnabled(false);
+  ScaleTo(*this, kVanishedScale, kVanishingTime);
+  Extensions::FadeRecursively(*this, *this, 0, kVanishingTime).OnComplete([this] { Self().Destroy(); });
 }
 
 bool CircusFeedingTray::ReceiveCandy(Object& candy, CircusFeedingSugar candyType) {

@@ -12,7 +12,9 @@ class CircusFeedingTray : public Component {
 
   // To where it now stands, looking larger while it is nearer.
   void SlideIn(Vec2 from, float seconds);
-  // Rises to the customer, shrinking, and is destroyed with all that it carries.
+  // Both take kVanishingTime and destroy it with all that it carries. A served tray rises to the customer, shrinking;
+  // one that nobody took shrinks on the counter and fades out.
+  void HandOver();
   void Vanish();
 
   // Both refuse a second helping, which then stays where it is.

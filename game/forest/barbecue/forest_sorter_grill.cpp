@@ -164,17 +164,19 @@ void ForestSorterGrill::GetNecessaryIngredient(Object& ingredient, const std::st
   if (!IsTouchedComponentInOrder(ingredient)) {
     const Handle<Collider> bowl = ingredient.Get<Collider>();
     bowl->SetEnabled(false);
-    After(kBowlRestSeconds, Clock::Real, [bowl] { bowl->SetEnabled(true); });
+    // Once only the sauce is left, the bowls stay shut.
+    After(kBowlRestSeconds, Clock::Real, [this, bowl] { bowl->SetEnabled(_customer->GetOrder().size() > 1); });
   }
 }
 
 Routine ForestSorterGrill::OpenGrill(bool afterLongPiece) {
   const float line = AudioPlayer::Instance().Play("zb-99");
   if (!afterLongPiece) After(line, Clock::Real, [] { AudioPlayer::Instance().Play("zb-126"); });
+  // The bowls take nothing more, so they do not wait for the camera to leave them small on the screen.
+  SetTouchable(_allingredients, false);
   BarbecueFocus::SetDeffaultFocus(*this);
   co_await Wait::Seconds(BarbecueFocus::kSeconds, Clock::Game);
 
-  SetTouchable(_allingredients, false);
   const float opening = afterLongPiece ? _grillCap->OpenLoudly() : _grillCap->Open();
   co_await Wait::Seconds(opening, Clock::Real);
 

@@ -73,14 +73,17 @@ TEST_F(AudioTest, DuplicatesOverlapUnlessRefusedAndASoloGroupPlaysOne) {
 TEST_F(AudioTest, AGroupStartsEachSoundOnceAFrame) {
   const PlayingSound click = AudioController::Play({"knopka"}).Volume(0.5f).Start();
   const PlayingSound queue = AudioController::Play({"knopka", "||0.5", "moneta"}).Start();
-  EXPECT_TRUE(AudioController::Play({"KNOPKA"}).Start() == click);
+  // The second caller's settings hold: one that asked for a loop gets a sound that loops.
+  EXPECT_TRUE(AudioController::Play({"KNOPKA"}).Volume(0.25f).Pitch(1.5f).Loop(true).Start() == click);
   EXPECT_TRUE(AudioController::Play({"knopka", "||0.5", "moneta"}).Start() == queue);
   for (AudioHandler other : {AudioController::Play({"knopka"}).LikeVoice(), AudioController::Play({"knopka", "moneta"}),
                              AudioController::Play({"knopka", "||0.2", "moneta"}), AudioController::Play({"moneta"})}) {
     const PlayingSound sound = other.Start();
     EXPECT_FALSE(sound.IsEmpty() || sound == click || sound == queue);
   }
-  EXPECT_FLOAT_EQ(Source().Volume(), 0.4f);
+  EXPECT_FLOAT_EQ(Source().Volume(), 0.2f);
+  EXPECT_FLOAT_EQ(Source().Pitch(), 1.5f);
+  EXPECT_TRUE(Source().Loops());
 
   // Stopped, it may start again in the same frame, as a line that is spoken anew does.
   click.Stop();

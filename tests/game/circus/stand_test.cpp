@@ -166,6 +166,30 @@ TEST_F(CircusStand, AServedTrayIsHandedUpWholeRatherThanFadedOnTheCounter) {
   EXPECT_FALSE(served);
 }
 
+TEST_F(CircusStand, TheTrayOfACustomerWhoGivesUpShrinksAndFadesOnTheCounter) {
+  OpenAt(Age::AGE_TWO_PLUS);
+  AwaitOrder();
+  Tap(Package());
+  const Handle<Object> left = Tray().Self();
+  const Vec2 counter = left->Position();
+  const float scale = left->Scale().x;
+  ASSERT_TRUE(WaitUntil([] { return !IsOrderShown(); }, 31));
+  Wait(CircusFeedingTray::kVanishingTime / 2);
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->Position(), counter);
+  EXPECT_LT(left->Scale().x, scale);
+  EXPECT_GT(left->Scale().x, 0.5f);
+  EXPECT_EQ(left->Child("corn").Children().size(), 1u);
+  for (const Handle<Object>& part : left->Descendants()) {
+    if (const auto sprite = part->Find<Sprite>()) {
+      EXPECT_LT(sprite->Alpha(), 1) << part->Path();
+      EXPECT_GT(sprite->Alpha(), 0) << part->Path();
+    }
+  }
+  Wait(CircusFeedingTray::kVanishingTime);
+  EXPECT_FALSE(left);
+}
+
 TEST_F(CircusStand, WhatWasBegunForACustomerWhoGivesUpLeavesTheStandInOrder) {
   OpenAt(Age::AGE_FIVE_PLUS);
   AwaitOrder();

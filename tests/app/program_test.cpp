@@ -1,0 +1,133 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <map>
+
+#include "platform/build_facts.h"
+#include "platform/files.h"
+#include "tests/support/temporary_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class ProgramTest : public testing::Test {
+ protected:
+  // Runs the real game in the test's folder, after the shell words in `before`, and returns its exit status.
+  int Run(std::string_view before, std::string_view options) {
+    const std::string line = fmt::format("cd '{}' && {} env ASAN_OPTIONS=detect_leaks=0 '{}/foodstands' {} 2>said",
+                                         folder.Path().string(), before, platform::BuildTree().string(), options);
+    const int status = std::system(line.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Said() const { return platform::ReadFile(folder.Path() / "said").value_or(""); }
+
+  std::map<std::string, std::string> DataFiles() const {
+    std::map<std::string, std::string> files;
+    for (const fs::path& each : fs::directory_iterator(data)) {
+      files[each.filename().string()] = platform::ReadFile(each).value_or("");
+    }
+    return files;
+  }
+
+  TemporaryFolder folder;
+  fs::path data = folder.Path() / "data";
+};
+
+// Another process, which holds the data folder as a running game does until it is killed.
+class FirstGame {
+ public:
+  explicit FirstGame(const fs::path& folder) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) return;
+    _process = fork();
+    if (_process == 0) {
+      const platform::FileLock lock(folder / "game.lock");
+      write(ends[1], lock.IsHeld() ? "y" : "n", 1);
+      for (;;) pause();
+    }
+    read(ends[0], &_held, 1);
+    close(ends[0]);
+    close(ends[1]);
+  }
+  ~FirstGame() { Kill(); }
+  FirstGame(const FirstGame&) = delete;
+  FirstGame& operator=(const FirstGame&) = delete;
+
+  bool Holds() const { return _held == 'y'; }
+  void Kill() {
+    if (_process <= 0) return;
+    kill(_process, SIGKILL);
+    waitpid(std::exchange(_process, 0), nullptr, 0);
+  }
+
+ private:
+  pid_t _process = 0;
+  char _held = 'n';
+};
+
+TEST_F(ProgramTest, ASecondGameOnOneDataFolderTouchesNeitherFileAndEndsWell) {
+  platform::WriteFileSafely(data / "preferences.json", R"({"coins_count": 12})");
+  platform::WriteFileSafely(data / "preferences.last-good.json", R"({"coins_count": 11})");
+  FirstGame first(data);
+  ASSERT_TRUE(first.Holds());
+  const auto before = DataFiles();
+  EXPECT_EQ(Run("DISPLAY= WAYLAND_DISPLAY=", "--data data"), 0);
+  EXPECT_EQ(Said(), fmt::format("foodstands: Food Stands is already running with the data folder data\n"));
+  EXPECT_EQ(DataFiles(), before);
+
+  // The system lets go of the folder when the first game dies.
+  first.Kill();
+  EXPECT_EQ(Run("DISPLAY= WAYLAND_DISPLAY=", "--data data"), 1);
+  EXPECT_EQ(Said(), "foodstands: There is no display to open a window on\n");
+}
+
+// Runs what follows it on a screen of its own. The game must show a box, which is closed as soon as it is seen.
+constexpr std::string_view kBoxed = R"(
+timeout 20 "$@" &
+game=$!
+for i in $(seq 100); do
+  box=$(xwininfo -root -tree | grep '"Food Stands"' | awk '{print $1}')
+  if [ -n "$box" ]; then
+    xprop -id "$box" _NET_WM_WINDOW_TYPE | grep -q DIALOG && echo "$box" >box
+    xdotool key --window "$box" Return
+    break
+  fi
+  sleep 0.1
+done
+wait $game
+)";
+
+TEST_F(ProgramTest, ARefusedStartSaysWhyInABoxWhereThereIsADisplay) {
+  if (std::system("command -v xvfb-run xdotool xwininfo xprop >/dev/null") != 0) {
+    GTEST_SKIP() << "Needs xvfb-run, xdotool, xwininfo and xprop";
+  }
+  platform::WriteFileSafely(folder.Path() / "boxed", kBoxed);
+  platform::WriteFileSafely(folder.Path() / "file", "");
+  fs::create_directory(data);
+  const FirstGame first(data);
+  ASSERT_TRUE(first.Holds());
+  struct Case {
+    std::string environment, options, sentence;
+    int status;
+  };
+  for (const auto& [environment, options, sentence, status] : {
+           Case{"-u HOME -u XDG_DATA_HOME", "", "foodstands: HOME is not set", 1},
+           Case{fmt::format("XDG_DATA_HOME='{}'", (folder.Path() / "file").string()), "", "Not a directory", 1},
+           Case{"", "--data /proc/foodstands", "Cannot write to the folder /proc/foodstands", 1},
+           Case{"", "--data data", "already running", 0},
+       }) {
+    fs::remove(folder.Path() / "box");
+    EXPECT_EQ(Run(fmt::format("xvfb-run -a -s '-screen 0 640x480x24' sh boxed env {}", environment), options), status)
+        << sentence;
+    EXPECT_THAT(Said(), HasSubstr(sentence));
+    EXPECT_TRUE(fs::exists(folder.Path() / "box")) << sentence;
+  }
+}
+
+}  // namespace
