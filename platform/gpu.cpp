@@ -310,9 +310,9 @@ void Gpu::Finish() {
 void Gpu::ReleaseLastFrame() {
   StopMoving();
   Finish();
-  // A scene's textures are freed in many pieces, which the allocator would otherwise keep for itself.
-  malloc_trim(0);
 }
+
+void Gpu::ReturnFreedMemory() { malloc_trim(0); }
 
 Image Gpu::ReadBack() {
   glm::ivec2 size;

@@ -81,6 +81,8 @@ class Gpu {
   // A driver keeps the textures of the last frame until the next is under way. This makes it let go, and frees the
   // texture that moving takes.
   void ReleaseLastFrame();
+  // Textures are freed in many pieces, which the allocator would otherwise keep for itself.
+  void ReturnFreedMemory();
 
   // What has been drawn since the frame began.
   Image ReadBack();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -14,13 +15,19 @@
 namespace platform {
 namespace {
 
-// Decoding is most of the work of loading a picture, and a scene brings a hundred at once.
-constexpr unsigned kMostReaders = 3;
+// Decoding is most of the work of loading a picture, and a scene brings a hundred at once. The readers leave a core to
+// the thread that hands their pictures to the GPU; on a busy machine more of them get a fairer share of the rest.
+constexpr unsigned kMostReaders = 8;
+
+std::size_t ReadersFor(std::size_t files) {
+  const unsigned cores = std::max(std::thread::hardware_concurrency(), 2U);
+  return std::min<std::size_t>({files, kMostReaders, cores - 1});
+}
 
 class Reads {
  public:
   Reads(std::span<const std::filesystem::path> files, std::size_t budget)
-      : _files(files), _budget(budget), _reads(files.size()), _bytes(files.size()) {}
+      : _files(files), _order(LargestFirst(files)), _budget(budget), _reads(files.size()), _bytes(files.size()) {}
 
   // Run on each reading thread.
   void ReadAll() {
@@ -61,7 +68,22 @@ class Reads {
  private:
   std::size_t Take() {
     const std::scoped_lock lock(_mutex);
-    return _next < _files.size() ? _next++ : _files.size();
+    return _next < _files.size() ? _order[_next++] : _files.size();
+  }
+
+  // The largest first, while nothing waits for the GPU: the small ones then fill the gaps, and no large one is left
+  // to be read alone at the end.
+  static std::vector<std::size_t> LargestFirst(std::span<const std::filesystem::path> files) {
+    std::vector<std::uintmax_t> sizes;
+    for (const std::filesystem::path& file : files) {
+      std::error_code unknown;
+      sizes.push_back(std::filesystem::file_size(file, unknown));
+      if (unknown) sizes.back() = 0;
+    }
+    std::vector<std::size_t> order(files.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(), [&](std::size_t index) { return sizes[index]; });
+    return order;
   }
 
   TextureRead Read(std::size_t index) {
@@ -83,6 +105,7 @@ class Reads {
   }
 
   std::span<const std::filesystem::path> _files;
+  std::vector<std::size_t> _order;
   std::size_t _budget;
   std::mutex _mutex;
   std::condition_variable _changed;
@@ -100,6 +123,8 @@ template <class T>
 void* SystemPages<T>::MapPages(std::size_t bytes) {
   void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (pages == MAP_FAILED) throw std::bad_alloc();
+  // A large picture's pixels then take a few hundred times fewer faults as they are first written; a hint only.
+  madvise(pages, bytes, MADV_HUGEPAGE);
   return pages;
 }
 
@@ -113,7 +138,7 @@ template struct SystemPages<Rgba>;
 void ReadTextures(std::span<const std::filesystem::path> files, std::size_t budget,
                   const std::function<void(std::size_t, TextureRead&)>& use) {
   Reads reads(files, budget);
-  std::vector<std::jthread> readers(std::clamp<std::size_t>(files.size(), 0, kMostReaders));
+  std::vector<std::jthread> readers(ReadersFor(files.size()));
   for (std::jthread& reader : readers) reader = std::jthread([&reads] { reads.ReadAll(); });
   try {
     reads.UseAll(use);

@@ -42,6 +42,8 @@ void TextureCache::Refresh(const std::vector<PictureRef>& inUse) {
   if (_entries.size() < before) _gpu.ReleaseLastFrame();
   LoadFiles(inUse);
   for (const PictureRef& picture : inUse) Find(picture);
+  // Only now: the new textures have taken the pages of the old ones, which saves the system clearing them anew.
+  _gpu.ReturnFreedMemory();
 }
 
 bool TextureCache::Loads(const std::vector<PictureRef>& inUse) const {

@@ -9,10 +9,11 @@ from outlines import SVG, reweigh
 
 DEFAULT_DENSITY = 110
 LARGEST_SIDE = 4096
-# A picture is drawn a second time for small windows, unless that would leave it coarser than a 1280x720 screen or
-# save next to nothing. engine/draw/texture_cache.cpp chooses between the two.
+# A picture is drawn a second time for small windows, at a share of its size but no coarser than a 1280x720 screen,
+# unless that would save next to nothing. engine/draw/texture_cache.cpp chooses between the two.
 SMALL_SHARE = 0.75
 LEAST_SMALL_DENSITY = 72
+MOST_SMALL_SHARE = 0.9
 LEAST_PIXELS_TO_SHRINK = 100 * 100
 
 xml.register_namespace("", SVG)
@@ -121,8 +122,9 @@ def make_picture(origin, root, shared, element):
             reweigh(document, outline)
         return xml.tostring(document)
 
-    shrinks = density * SMALL_SHARE >= LEAST_SMALL_DENSITY and pixels[0] * pixels[1] >= LEAST_PIXELS_TO_SHRINK
-    small = sized(*(round(side * SMALL_SHARE) for side in pixels)) if shrinks else None
+    share = max(SMALL_SHARE, LEAST_SMALL_DENSITY / density)
+    shrinks = share <= MOST_SMALL_SHARE and pixels[0] * pixels[1] >= LEAST_PIXELS_TO_SHRINK
+    small = sized(*(round(side * share) for side in pixels)) if shrinks else None
     symbol = None if element is root else element.get("id")
     return Picture(origin, symbol, [left, top, width, height], pixels, border, sized(*pixels), small)
 

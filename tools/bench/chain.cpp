@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 
@@ -27,6 +28,16 @@ constexpr float kSecondsOfMusic = 10;
 // Drawing every frame would take as long as playing. All frames of the start-up scene, where the
 // driver warms up as in the game, and each frame that brings a scene are drawn as well.
 constexpr int kFramesToADrawnOne = 60;
+// The longest that a scene may take to load, in milliseconds: on a machine whose load average stays below the quiet
+// one, and on any other. The figures are for a load average up to 5; a busier machine slows the reading threads more.
+constexpr double kQuietLoadAverage = 1;
+constexpr double kLongestQuietLoad = 100;
+constexpr double kLongestLoad = 150;
+
+double LoadAverage() {
+  double average = 0;
+  return getloadavg(&average, 1) == 1 ? average : 0;
+}
 
 double ThreadSeconds() {
   timespec time{};
@@ -112,7 +123,12 @@ void MeasureDrawnChain(Report& report, double emptyMebibytes) {
   platform::Window window({.title = "bench"});
   Renderer renderer(window);
   Chain chain(&renderer);
+  const double loadBefore = LoadAverage();
   const int unfinished = chain.Play();
+  const double loadAfter = LoadAverage();
+  const double leastLoad = std::min(loadBefore, loadAfter);
+  const double mostLoad = std::max(loadBefore, loadAfter);
+  const double longestLoad = mostLoad < kQuietLoadAverage ? kLongestQuietLoad : kLongestLoad;
 
   report.Heading("The whole chain, played by the robots in a window");
   report.AtMost("games left unfinished", unfinished, 0, "");
@@ -125,10 +141,14 @@ void MeasureDrawnChain(Report& report, double emptyMebibytes) {
     std::ranges::sort(times.overdraw);
     report.Note(scene, times.overdraw[times.overdraw.size() / 2], "times");
   }
-  report.Heading("Loading, with the textures and the first frame (each scene's slowest)");
+  report.Heading(
+      fmt::format("Loading, with the textures and the first frame (each scene's slowest), at a load average "
+                  "of {:.1f} to {:.1f}",
+                  leastLoad, mostLoad));
   for (const auto& [scene, times] : chain.times) {
     if (times.load == 0) continue;
-    report.AtMost(fmt::format("{} ({:.0f} ms of work)", scene, times.loadWork * 1000), times.load * 1000, 150, "ms");
+    report.AtMost(fmt::format("{} ({:.0f} ms of work)", scene, times.loadWork * 1000), times.load * 1000, longestLoad,
+                  "ms");
   }
 }
 

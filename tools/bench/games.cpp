@@ -18,7 +18,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kRounds = 3;
-constexpr auto kWatchedTime = 1500ms;
+// From the opening on: a game is quiet at first, and busier once its customers come and the child plays.
+constexpr auto kWatchedTime = 10s;
 constexpr auto kLongestStart = 60s;
 constexpr double kTimesTheEmptyWindow = 3;
 // The game that a platformer in a level is measured against, and the most that it may take.
@@ -82,8 +83,9 @@ void Line(Report& report, const std::string& what, const Shares& shares, double 
 }  // namespace
 
 void MeasureGamesInWindows(Report& report) {
-  report.Heading(
-      fmt::format("Processor time of each game in a window, beside the empty window (medians of {} pairs)", kRounds));
+  report.Heading(fmt::format(
+      "Processor time of each game in a window over its first {} s, beside the empty window (medians of {} pairs)",
+      std::chrono::seconds(kWatchedTime).count(), kRounds));
   for (std::optional game = kFirstGame; game; game = UnlockChain::Next(*game)) {
     const std::string scene = EnumName(UnlockChain::SceneOf(*game));
     const double limit = scene == kComparedGame ? kComparedTimes : kTimesTheEmptyWindow;

@@ -20,30 +20,32 @@ constexpr double kLongestStart = 2.5;
 constexpr auto kWatchedTime = 2s;
 
 struct Figures {
+  // When the top of the screen first changes, which is what a person sees first, and when it changes for the last
+  // time: the picture has come, or the fade has ended.
+  double firstChangeSeconds = 0;
   double startSeconds = 0;
   double processorShare = 0;
   double mebibytes = 0;
 };
 
-// When the top of the screen changes for the last time: the picture has come, or the fade has ended.
-double SecondsUntilSettled(const VirtualDisplay& display, const Stopwatch& sinceStart, std::string row) {
-  double settled = 0;
+void WatchStart(const VirtualDisplay& display, const Stopwatch& sinceStart, std::string row, Figures& figures) {
   while (sinceStart.Seconds() < kLongestStart) {
     std::this_thread::sleep_for(1ms);
     if (std::string now = display.TopRow(); now != row) {
       row = std::move(now);
-      settled = sinceStart.Seconds();
+      figures.startSeconds = sinceStart.Seconds();
+      if (figures.firstChangeSeconds == 0) figures.firstChangeSeconds = figures.startSeconds;
     }
   }
-  if (settled == 0) throw std::runtime_error("The measured program shows nothing");
-  return settled;
+  if (figures.startSeconds == 0) throw std::runtime_error("The measured program shows nothing");
 }
 
 Figures Watch(const VirtualDisplay& display, std::vector<std::string> command) {
   std::string bare = display.TopRow();
   const Stopwatch sinceStart;
   const Process program(std::move(command));
-  Figures figures{.startSeconds = SecondsUntilSettled(display, sinceStart, std::move(bare))};
+  Figures figures;
+  WatchStart(display, sinceStart, std::move(bare), figures);
 
   const Stopwatch watched;
   const double before = program.ProcessorSeconds();
@@ -55,7 +57,8 @@ Figures Watch(const VirtualDisplay& display, std::vector<std::string> command) {
 
 Figures Medians(std::vector<Figures> runs) {
   Figures medians;
-  for (const auto part : {&Figures::startSeconds, &Figures::processorShare, &Figures::mebibytes}) {
+  for (const auto part :
+       {&Figures::firstChangeSeconds, &Figures::startSeconds, &Figures::processorShare, &Figures::mebibytes}) {
     std::ranges::sort(runs, {}, part);
     medians.*part = runs[runs.size() / 2].*part;
   }
@@ -95,10 +98,12 @@ double MeasureMenu(Report& report, const VirtualDisplay& display) {
   const auto [emptyShare, gameShare] = MedianPair(emptyRuns, gameRuns);
 
   report.Heading(fmt::format("An empty window that draws one picture (medians of {} runs)", kRuns));
-  report.Note("start to its first picture", empty.startSeconds * 1000, "ms");
+  report.Note("start to the first change of the screen", empty.firstChangeSeconds * 1000, "ms");
+  report.Note("start until the top of the screen settles", empty.startSeconds * 1000, "ms");
   report.Note("peak memory", empty.mebibytes, "MiB");
   report.Note("processor time (of the median pair)", emptyShare * 100, "% of a core");
   report.Heading("The game on its menu");
+  report.Note("start to the first change of the screen", game.firstChangeSeconds * 1000, "ms");
   report.AtMostTimes("start, less the fixed fades", (game.startSeconds - FadeSeconds()) * 1000,
                      empty.startSeconds * 1000, 1.5, "ms");
   report.AtMostTimes("peak memory", game.mebibytes, empty.mebibytes, 1.4, "MiB");

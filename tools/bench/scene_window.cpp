@@ -26,7 +26,8 @@ class InWindow : public Harness {
     Open(scene);
     _shown = true;
     _due = Clock::now();
-    Wait(1);
+    // The bench watches from the scene's opening on, its first frame and fade included.
+    Step();
     std::ofstream{ready};
     // At a child's pace the robot is still playing when the bench has seen enough.
     while (!play || Robot(*this, Robot::kChildsPace).Play(1e6f)) Wait(1);
