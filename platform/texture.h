@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -77,11 +79,28 @@ class TexturePixels {
   std::vector<Rgba, SystemPages<Rgba>> _pixels;
 };
 
-// Reads the files on a few threads, and hands each to `use` on the calling thread as soon as it is ready, in any
-// order: the pixels, or why the file could not be read. Pixels that wait take about `budget` bytes at the most.
+// Reads files on a few threads from the moment it is made, and hands each read to the calling thread as it asks: the
+// pixels, or why the file could not be read, in any order. Pixels that wait take about `budget` bytes at the most.
+// Ending it stops the readers without reading the rest.
 using TextureRead = std::variant<TexturePixels, std::string>;
-void ReadTextures(std::span<const std::filesystem::path> files, std::size_t budget,
-                  const std::function<void(std::size_t index, TextureRead& read)>& use);
+class TextureReader {
+ public:
+  using Use = std::function<void(std::size_t index, TextureRead& read)>;
+  using Deadline = std::chrono::steady_clock::time_point;
+
+  TextureReader(std::vector<std::filesystem::path> files, std::size_t budget);
+  TextureReader(const TextureReader&) = delete;
+  TextureReader& operator=(const TextureReader&) = delete;
+  ~TextureReader();
+
+  // Hands on the reads as they come, until all have been handed on or `until` has passed. Returns whether all have.
+  bool HandOn(const Use& use, Deadline until = Deadline::max());
+
+ private:
+  class Reads;
+  std::unique_ptr<Reads> _reads;
+  std::vector<std::jthread> _readers;
+};
 
 // A picture on the GPU.
 class Texture {

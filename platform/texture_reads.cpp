@@ -24,10 +24,16 @@ std::size_t ReadersFor(std::size_t files) {
   return std::min<std::size_t>({files, kMostReaders, cores - 1});
 }
 
-class Reads {
+}  // namespace
+
+class TextureReader::Reads {
  public:
-  Reads(std::span<const std::filesystem::path> files, std::size_t budget)
-      : _files(files), _order(LargestFirst(files)), _budget(budget), _reads(files.size()), _bytes(files.size()) {}
+  Reads(std::vector<std::filesystem::path> files, std::size_t budget)
+      : _files(std::move(files)),
+        _order(LargestFirst(_files)),
+        _budget(budget),
+        _reads(_files.size()),
+        _bytes(_files.size()) {}
 
   // Run on each reading thread.
   void ReadAll() {
@@ -40,11 +46,10 @@ class Reads {
     }
   }
 
-  // Hands the reads on as they come.
-  void UseAll(const std::function<void(std::size_t, TextureRead&)>& use) {
-    for (std::size_t used = 0; used < _files.size(); ++used) {
+  bool HandOn(const Use& use, Deadline until) {
+    for (; _used < _files.size(); ++_used) {
       std::unique_lock lock(_mutex);
-      _changed.wait(lock, [this] { return !_ready.empty(); });
+      if (!_changed.wait_until(lock, until, [this] { return !_ready.empty(); })) return false;
       const std::size_t index = _ready.back();
       _ready.pop_back();
       std::optional<TextureRead> read = std::exchange(_reads[index], std::nullopt);
@@ -55,7 +60,10 @@ class Reads {
       _reserved -= _bytes[index];
       _changed.notify_all();
     }
+    return true;
   }
+
+  std::size_t Count() const { return _files.size(); }
 
   // Lets the readers finish at once, without reading the rest.
   void Stop() {
@@ -73,7 +81,7 @@ class Reads {
 
   // The largest first, while nothing waits for the GPU: the small ones then fill the gaps, and no large one is left
   // to be read alone at the end.
-  static std::vector<std::size_t> LargestFirst(std::span<const std::filesystem::path> files) {
+  static std::vector<std::size_t> LargestFirst(const std::vector<std::filesystem::path>& files) {
     std::vector<std::uintmax_t> sizes;
     for (const std::filesystem::path& file : files) {
       std::error_code unknown;
@@ -89,35 +97,36 @@ class Reads {
   TextureRead Read(std::size_t index) {
     try {
       PngReader reader(_files[index]);
-      Reserve(index, TexturePixels::BytesFor(reader.Size()));
+      if (!Reserve(index, TexturePixels::BytesFor(reader.Size()))) return std::string("not read");
       return TexturePixels(reader);
     } catch (const std::exception& error) {
       return std::string(error.what());
     }
   }
 
-  // A picture larger than the budget is read when nothing else waits.
-  void Reserve(std::size_t index, std::size_t bytes) {
+  // A picture larger than the budget is read when nothing else waits. False once the reads have been stopped.
+  bool Reserve(std::size_t index, std::size_t bytes) {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [&] { return _stopped || _reserved == 0 || _reserved + bytes <= _budget; });
     _reserved += bytes;
     _bytes[index] = bytes;
+    return !_stopped;
   }
 
-  std::span<const std::filesystem::path> _files;
+  std::vector<std::filesystem::path> _files;
   std::vector<std::size_t> _order;
   std::size_t _budget;
   std::mutex _mutex;
   std::condition_variable _changed;
   std::size_t _next = 0;
+  // Handed on, which only the calling thread counts.
+  std::size_t _used = 0;
   std::size_t _reserved = 0;
   std::vector<std::optional<TextureRead>> _reads;
   std::vector<std::size_t> _ready;
   std::vector<std::size_t> _bytes;
   bool _stopped = false;
 };
-
-}  // namespace
 
 template <class T>
 void* SystemPages<T>::MapPages(std::size_t bytes) {
@@ -135,17 +144,17 @@ void SystemPages<T>::UnmapPages(void* pages, std::size_t bytes) {
 
 template struct SystemPages<Rgba>;
 
-void ReadTextures(std::span<const std::filesystem::path> files, std::size_t budget,
-                  const std::function<void(std::size_t, TextureRead&)>& use) {
-  Reads reads(files, budget);
-  std::vector<std::jthread> readers(ReadersFor(files.size()));
-  for (std::jthread& reader : readers) reader = std::jthread([&reads] { reads.ReadAll(); });
-  try {
-    reads.UseAll(use);
-  } catch (...) {
-    reads.Stop();
-    throw;
-  }
+TextureReader::TextureReader(std::vector<std::filesystem::path> files, std::size_t budget)
+    : _reads(std::make_unique<Reads>(std::move(files), budget)), _readers(ReadersFor(_reads->Count())) {
+  for (std::jthread& reader : _readers) reader = std::jthread([this] { _reads->ReadAll(); });
 }
+
+TextureReader::~TextureReader() {
+  _reads->Stop();
+  // Before the reads that they fill are gone.
+  _readers.clear();
+}
+
+bool TextureReader::HandOn(const Use& use, Deadline until) { return _reads->HandOn(use, until); }
 
 }  // namespace platform

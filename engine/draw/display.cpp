@@ -7,6 +7,8 @@ namespace {
 struct Screen {
   Vec2 size{1, 1};
   Rect safeArea;
+  bool covered = false;
+  Display::PictureSource* pictures = nullptr;
 };
 
 Screen& State() { return Runtime::State<Screen>(); }
@@ -25,5 +27,14 @@ void Resize(glm::ivec2 size) {
 }
 
 void SetSafeArea(Rect area) { State().safeArea = area; }
+
+bool Covered() { return State().covered; }
+void SetCovered(bool covered) { State().covered = covered; }
+
+bool PicturesReady() { return !State().pictures || State().pictures->HasPicturesInUse(); }
+void SetPictureSource(PictureSource& source) { State().pictures = &source; }
+void ForgetPictureSource(const PictureSource& source) {
+  if (State().pictures == &source) State().pictures = nullptr;
+}
 
 }  // namespace Display

@@ -1,12 +1,14 @@
 #include "engine/draw/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/content/content.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/display.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/gpu_painter.h"
+#include "engine/runtime.h"
 
 namespace {
 
@@ -27,6 +29,9 @@ std::optional<Sketch::Grid> GridOfTheWorld() {
 // still is painted whole.
 constexpr std::size_t kChangesRemembered = 4;
 
+// What a frame behind a cover spends on a new scene's textures: the frames stay short, and the cover stays a few more.
+constexpr std::chrono::milliseconds kLoadingBehindACover{10};
+
 double ShareOfScreen(double pixels, const Sketch& sketch) {
   return pixels / static_cast<double>(std::max<std::int64_t>(sketch.Screen().Area(), 1));
 }
@@ -34,6 +39,10 @@ double ShareOfScreen(double pixels, const Sketch& sketch) {
 }  // namespace
 
 Renderer::Renderer(platform::Window& window) : _gpu(window) {}
+
+Renderer::~Renderer() {
+  if (Runtime::Exists()) Display::ForgetPictureSource(*this);
+}
 
 std::unique_ptr<Renderer> Renderer::Offscreen(std::optional<platform::BackBuffer> standIn) {
   auto window = std::make_unique<platform::Window>(platform::WindowOptions{.size = {320, 240}, .offscreen = true});
@@ -48,7 +57,9 @@ void Renderer::DrawFrame() {
   const int kept = _gpu.BeginKept(Display::Size());
   // What the window lost is painted whole: a driver may have let go of its buffers too.
   const int age = std::exchange(_showAgain, false) ? 0 : kept;
-  Sketch sketch = Record();
+  Display::SetPictureSource(*this);
+  Sketch sketch = Record(Display::Covered() ? std::chrono::steady_clock::now() + kLoadingBehindACover
+                                            : TextureCache::Deadline::max());
   const Sketch::Changes whole{.boxes = {sketch.Screen()}};
   Sketch::Changes changes = age == 0 ? whole : sketch.ChangesFrom(_shown);
   // Only the last frame can be moved; an older one is painted anew.
@@ -110,11 +121,13 @@ void Renderer::SaveShot(const std::filesystem::path& file) { platform::SavePng(S
 
 platform::Image Renderer::Shown() { return _gpu.ReadShown(); }
 
-Sketch Renderer::Record() {
+bool Renderer::HasPicturesInUse() { return !_textures.Loads(Content::PicturesInUse()); }
+
+Sketch Renderer::Record(TextureCache::Deadline loadUntil) {
   const std::vector<PictureRef> inUse = Content::PicturesInUse();
   // A new scene's pictures: the layer would only add to what two scenes take while one replaces the other.
   if (_textures.Loads(inUse)) _layer.Forget(_gpu);
-  _textures.Refresh(inUse);
+  _textures.Refresh(inUse, loadUntil);
   Sketch sketch(glm::ivec2(Display::Size()), Background(), GridOfTheWorld());
   GpuPainter painter(_textures, sketch, Display::Size());
   DrawWorld(painter);

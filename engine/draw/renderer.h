@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/draw/display.h"
 #include "engine/draw/kept_layer.h"
 #include "engine/draw/sketch.h"
 #include "engine/draw/texture_cache.h"
@@ -11,7 +12,7 @@
 #include "platform/window.h"
 
 // Puts the running Runtime's world on the GPU. An undrawn run never makes one, and so loads no texture.
-class Renderer {
+class Renderer final : private Display::PictureSource {
  public:
   struct Frame {
     // Whether anything was painted and shown.
@@ -24,6 +25,9 @@ class Renderer {
 
   // The window must outlive it.
   explicit Renderer(platform::Window& window);
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  ~Renderer();
 
   // One that needs no window or display. Given the facts of a window's back buffer, it draws and shows each frame as
   // into such a window.
@@ -32,7 +36,8 @@ class Renderer {
   void StandInForWindow(platform::BackBuffer next) { _gpu.StandInForWindow(next); }
 
   // Loads the textures of the pictures in use, frees the others, and brings the window up to date with the world. It
-  // paints only where the frame differs from the one before, and when nothing differs it shows nothing new.
+  // paints only where the frame differs from the one before, and when nothing differs it shows nothing new. While the
+  // screen is covered, a frame loads textures for a few milliseconds only, and the rest come in the next frames.
   void DrawFrame();
   const Frame& LastFrame() const { return _lastFrame; }
   // The window has lost what it showed, and the next frame paints and shows all of it again.
@@ -49,7 +54,8 @@ class Renderer {
   std::size_t TextureCount() const { return _textures.Count(); }
 
  private:
-  Sketch Record();
+  bool HasPicturesInUse() override;
+  Sketch Record(TextureCache::Deadline loadUntil = TextureCache::Deadline::max());
   // This frame's changes, and those of the frames that the kept frame, shown `age` frames before, has not had.
   std::vector<PixelBox> ToPaint(int age, const std::vector<PixelBox>& changes, const PixelBox& screen) const;
   void Remember(std::vector<PixelBox> changes);

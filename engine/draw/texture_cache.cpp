@@ -33,17 +33,27 @@ platform::Image TopRowFirst(const Bitmap& bitmap) {
 
 }  // namespace
 
-void TextureCache::Refresh(const std::vector<PictureRef>& inUse) {
+void TextureCache::Refresh(const std::vector<PictureRef>& inUse, Deadline until) {
   const std::size_t before = _entries.size();
-  if (std::exchange(_small, ScreenIsSmall()) != ScreenIsSmall()) _entries.clear();
+  if (std::exchange(_small, ScreenIsSmall()) != ScreenIsSmall()) {
+    _reader.reset();
+    _coming.clear();
+    _entries.clear();
+  }
   std::erase_if(_entries, [](const auto& entry) { return entry.second.picture.expired(); });
-  if (!Loads(inUse)) return;
   // Otherwise two scenes' textures would be in memory together.
-  if (_entries.size() < before) _gpu.ReleaseLastFrame();
-  LoadFiles(inUse);
+  if (_entries.size() < before && Loads(inUse)) _gpu.ReleaseLastFrame();
+  while (_reader || StartReading(inUse)) {
+    if (!_reader->HandOn([this](std::size_t index, platform::TextureRead& read) { Add(_coming[index], read); },
+                         until)) {
+      return;
+    }
+    _reader.reset();
+    _coming.clear();
+    // Only now: the new textures have taken the pages of the old ones, which saves the system clearing them anew.
+    _gpu.ReturnFreedMemory();
+  }
   for (const PictureRef& picture : inUse) Find(picture);
-  // Only now: the new textures have taken the pages of the old ones, which saves the system clearing them anew.
-  _gpu.ReturnFreedMemory();
 }
 
 bool TextureCache::Loads(const std::vector<PictureRef>& inUse) const {
@@ -54,6 +64,8 @@ TextureCache::Shown TextureCache::Find(const PictureRef& picture) {
   if (!Holds(picture)) {
     if (picture->File().empty()) {
       Upload(picture);
+    } else if (_reader) {
+      return {};
     } else {
       LoadFile(picture);
     }
@@ -83,16 +95,16 @@ void TextureCache::LoadFile(const PictureRef& picture) {
   Add(picture, read);
 }
 
-void TextureCache::LoadFiles(const std::vector<PictureRef>& pictures) {
-  std::vector<PictureRef> missing;
+bool TextureCache::StartReading(const std::vector<PictureRef>& pictures) {
   std::vector<std::filesystem::path> files;
   for (const PictureRef& picture : pictures) {
     if (Holds(picture) || picture->File().empty()) continue;
-    missing.push_back(picture);
+    _coming.push_back(picture);
     files.push_back(FileOf(*picture));
   }
-  platform::ReadTextures(files, kWaitingBytes,
-                         [&](std::size_t index, platform::TextureRead& read) { Add(missing[index], read); });
+  if (files.empty()) return false;
+  _reader = std::make_unique<platform::TextureReader>(std::move(files), kWaitingBytes);
+  return true;
 }
 
 void TextureCache::Add(const PictureRef& picture, const platform::TextureRead& read) {

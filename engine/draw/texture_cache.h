@@ -12,9 +12,12 @@ class TextureCache {
  public:
   explicit TextureCache(platform::Gpu& gpu) : _gpu(gpu) {}
 
+  using Deadline = platform::TextureReader::Deadline;
+
   // Frees the textures of pictures that are gone, and loads these ahead, so that play never waits for a file.
   // A small screen gets the small copies of the art; all are loaded anew when it is resized past that size.
-  void Refresh(const std::vector<PictureRef>& inUse);
+  // What has not come by `until` comes in later calls, and until then Find gives nothing for it.
+  void Refresh(const std::vector<PictureRef>& inUse, Deadline until = Deadline::max());
   // Whether Refresh would load any of these.
   bool Loads(const std::vector<PictureRef>& inUse) const;
 
@@ -38,14 +41,17 @@ class TextureCache {
 
   bool Holds(const PictureRef& picture) const;
   std::filesystem::path FileOf(const Picture& picture) const;
-  // Reads the files of those that are missing side by side.
-  void LoadFiles(const std::vector<PictureRef>& pictures);
+  // Starts to read the files of those that are missing, side by side. False if none is.
+  bool StartReading(const std::vector<PictureRef>& pictures);
   void LoadFile(const PictureRef& picture);
   void Add(const PictureRef& picture, const platform::TextureRead& read);
   void Upload(const PictureRef& picture);
 
   platform::Gpu& _gpu;
   std::unordered_map<const Picture*, Entry> _entries;
+  // Pictures whose files are being read, in the reader's order.
+  std::vector<PictureRef> _coming;
+  std::unique_ptr<platform::TextureReader> _reader;
   bool _small = false;
   std::uint64_t _lastIdentity = 0;
 };

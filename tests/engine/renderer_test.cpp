@@ -1,6 +1,10 @@
 #include "engine/draw/renderer.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
 #include <glm/trigonometric.hpp>
+#include <thread>
 
 #include "engine/content/content.h"
 #include "engine/draw/display.h"
@@ -70,6 +74,74 @@ TEST_F(RendererTest, OnlyASmallScreenUsesAPicturesSmallCopy) {
   EXPECT_EQ(renderer->Shot().At(50, 50), kGreen);
   Display::Resize({100, 1080});
   EXPECT_EQ(renderer->Shot().At(50, 50), kRed);
+}
+
+// A picture of the art whose file is a pipe: reading it waits until the test sends a red picture into it.
+class PictureOnTheWay {
+ public:
+  explicit PictureOnTheWay(std::filesystem::path file) : _file(std::move(file)) {
+    if (mkfifo(_file.c_str(), 0600) != 0) throw std::runtime_error("no pipe");
+  }
+  ~PictureOnTheWay() { Send(); }
+
+  // Waits for the reader to open the pipe.
+  void Send() {
+    if (std::exchange(_sent, true)) return;
+    const std::filesystem::path red = _file.parent_path() / "red.png";
+    platform::SavePng(platform::Image({4, 4}, kRed), red);
+    std::ofstream(_file, std::ios::binary) << std::ifstream(red, std::ios::binary).rdbuf();
+  }
+
+ private:
+  std::filesystem::path _file;
+  bool _sent = false;
+};
+
+class RendererBehindACoverTest : public RendererTest {
+ protected:
+  RendererBehindACoverTest() {
+    std::ofstream(_art.Path() / "pictures.json")
+        << R"([{"path": "resources/slow/first", "bounds": [-9, -9, 9, 9], "pixels": [4, 4], "border": 0},
+               {"path": "resources/slow/second", "bounds": [-9, -9, 9, 9], "pixels": [4, 4], "border": 0}])";
+    options.content.push_back({_files.Path(), _art.Path()});
+  }
+
+ private:
+  TemporaryFolder _files;
+  TemporaryFolder _art;
+  bool _folder = std::filesystem::create_directories(_art.Path() / "resources/slow");
+
+ protected:
+  PictureOnTheWay first{_art.Path() / "resources/slow/first.png"};
+  PictureOnTheWay second{_art.Path() / "resources/slow/second.png"};
+};
+
+TEST_F(RendererBehindACoverTest, APictureMayComeInALaterFrameAndAFrameWithoutACoverHasThemAll) {
+  Display::SetCovered(true);
+  Object& early = Show(Resources::LoadPicture("slow/first")).Self();
+  renderer->DrawFrame();
+  EXPECT_FALSE(Display::PicturesReady());
+  EXPECT_EQ(renderer->Shown().At(50, 50), kBlue);
+  first.Send();
+  for (int frame = 0; frame < 1000 && !Display::PicturesReady(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    renderer->DrawFrame();
+  }
+  EXPECT_EQ(renderer->Shown().At(50, 50), kRed);
+
+  // The cover goes while a picture is still on its way: the next frame waits for it.
+  early.SetOn(false);
+  Show(Resources::LoadPicture("slow/second"));
+  renderer->DrawFrame();
+  EXPECT_FALSE(Display::PicturesReady());
+  Display::SetCovered(false);
+  const std::jthread sender([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    second.Send();
+  });
+  renderer->DrawFrame();
+  EXPECT_TRUE(Display::PicturesReady());
+  EXPECT_EQ(renderer->Shown().At(50, 50), kRed);
 }
 
 // A picture written by code: a red disc in the middle of `around`, a black of that alpha.

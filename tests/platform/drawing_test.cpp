@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <glm/mat2x2.hpp>
 #include <glm/trigonometric.hpp>
+#include <thread>
 
 #include "platform/font.h"
 #include "platform/gpu.h"
@@ -150,22 +153,38 @@ TEST_F(Drawing, FilesReadSideBySideArriveOnceEachWithTheirOwnFaults) {
       SavePng(Image({index + 1, 3}, {0, 0, static_cast<std::uint8_t>(index * 20), 255}), files.back());
   }
   std::vector<int> arrivals(files.size());
-  // A budget smaller than any picture still lets each be read, one at a time.
+  const auto use = [&](std::size_t index, TextureRead& read) {
+    ++arrivals.at(index);
+    if (index % 3 == 1) {
+      EXPECT_NE(std::get<std::string>(read).find(files[index].filename().string()), std::string::npos);
+      return;
+    }
+    const Texture texture(gpu, std::get<TexturePixels>(read));
+    EXPECT_EQ(texture.Size(), glm::ivec2(index + 1, 3));
+    gpu.BeginOffscreen({1, 1}, kRed);
+    Square(&texture, 1);
+    EXPECT_EQ(gpu.ReadBack().At(0, 0).b, index * 20) << index;
+  };
+  // A budget smaller than any picture still lets each be read, one at a time; and reads asked for a little at a time,
+  // as frames do, arrive as they would all at once.
   for (const std::size_t budget : {std::size_t{1}, std::size_t{1} << 20}) {
-    std::ranges::fill(arrivals, 0);
-    ReadTextures(files, budget, [&](std::size_t index, TextureRead& read) {
-      ++arrivals.at(index);
-      if (index % 3 == 1) {
-        EXPECT_NE(std::get<std::string>(read).find(files[index].filename().string()), std::string::npos);
-        return;
+    for (const bool inBits : {false, true}) {
+      std::ranges::fill(arrivals, 0);
+      TextureReader reader(files, budget);
+      if (inBits) {
+        while (!reader.HandOn(use, std::chrono::steady_clock::now())) std::this_thread::yield();
+        EXPECT_TRUE(reader.HandOn(use, TextureReader::Deadline::min())) << "all are handed on";
+      } else {
+        EXPECT_TRUE(reader.HandOn(use));
       }
-      const Texture texture(gpu, std::get<TexturePixels>(read));
-      EXPECT_EQ(texture.Size(), glm::ivec2(index + 1, 3));
-      gpu.BeginOffscreen({1, 1}, kRed);
-      Square(&texture, 1);
-      EXPECT_EQ(gpu.ReadBack().At(0, 0).b, index * 20) << index;
-    });
-    EXPECT_EQ(arrivals, std::vector<int>(files.size(), 1)) << budget;
+      EXPECT_EQ(arrivals, std::vector<int>(files.size(), 1)) << budget << inBits;
+    }
+  }
+  // A reader left after its first read ends at once, its threads waiting for nothing (or the test hangs).
+  std::ranges::fill(arrivals, 0);
+  {
+    TextureReader reader(files, 1);
+    while (std::ranges::count(arrivals, 1) == 0) reader.HandOn(use, std::chrono::steady_clock::now());
   }
 }
 

@@ -49,7 +49,7 @@ double ThreadSeconds() {
 class Chain : public Harness {
  public:
   struct SceneTimes {
-    // The longest frame that brought the scene, with its drawing.
+    // The longest frame of a change to the scene, with its drawing: from the tap until the cover starts to lift.
     double load = 0;
     // The most that such a frame worked on the main thread, which a busy machine changes less.
     double loadWork = 0;
@@ -96,18 +96,28 @@ class Chain : public Harness {
     const double workBefore = _renderer ? ThreadSeconds() : 0;
     Harness::RunFrame();
     const bool loaded = before != World::ActiveScene();
+    // Every frame of a change of scenes is drawn, from the tap until the cover starts to lift.
+    const bool changing = loaded || GameProbe::IsLoading();
     const bool sampled = Frame::Number() % kFramesToADrawnOne == 0;
-    if (_renderer && (loaded || SceneName() == firstScene || sampled)) _renderer->DrawFrame();
-    SceneTimes& scene = times[SceneName()];
-    if (_renderer && sampled && !loaded && !GameProbe::IsLoading()) scene.overdraw.push_back(_renderer->Overdraw());
-    if (loaded) {
-      scene.load = std::max(scene.load, frame.Seconds());
-      if (_renderer) scene.loadWork = std::max(scene.loadWork, ThreadSeconds() - workBefore);
-      TakeEvents();
-    } else if (!GameProbe::IsLoading()) {
-      scene.play += _sinceLastFrame.Seconds();
-      ++scene.frames;
+    if (_renderer && (changing || SceneName() == firstScene || sampled)) _renderer->DrawFrame();
+    if (loaded) TakeEvents();
+    if (changing) {
+      _change.load = std::max(_change.load, frame.Seconds());
+      if (_renderer) _change.loadWork = std::max(_change.loadWork, ThreadSeconds() - workBefore);
+      return EndFrame();
     }
+    SceneTimes& scene = times[SceneName()];
+    if (_change.load > 0) {
+      scene.load = std::max(scene.load, std::exchange(_change.load, 0));
+      scene.loadWork = std::max(scene.loadWork, std::exchange(_change.loadWork, 0));
+    }
+    if (_renderer && sampled) scene.overdraw.push_back(_renderer->Overdraw());
+    scene.play += _sinceLastFrame.Seconds();
+    ++scene.frames;
+    EndFrame();
+  }
+
+  void EndFrame() {
     if (_renderer) SoundListener::MixLoopback(platform::AudioDevice::kLoopbackRate / kFramesASecond);
     _sinceLastFrame = {};
   }
@@ -115,6 +125,8 @@ class Chain : public Harness {
   TemporaryFolder _data;
   Renderer* _renderer;
   Stopwatch _sinceLastFrame;
+  // The change of scenes under way, which counts for the scene that it brings.
+  SceneTimes _change;
 };
 
 }  // namespace
@@ -142,7 +154,8 @@ void MeasureDrawnChain(Report& report, double emptyMebibytes) {
     report.Note(scene, times.overdraw[times.overdraw.size() / 2], "times");
   }
   report.Heading(
-      fmt::format("Loading, with the textures and the first frame (each scene's slowest), at a load average "
+      fmt::format("Loading: the longest frame of a change to the scene, from the tap until the cover starts to lift, "
+                  "with the textures and the drawing (each scene's slowest), at a load average "
                   "of {:.1f} to {:.1f}",
                   leastLoad, mostLoad));
   for (const auto& [scene, times] : chain.times) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/draw/display.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/opacity.h"
 #include "framework/core/base/utils.h"
@@ -80,6 +81,7 @@ void ServiceFade::OnCreate() {
 
 RoutineHandle ServiceFade::Fade(float alpha, float duration, Callback<> callback, Color color) {
   if (_fadeJob.IsRunning()) Interrupt();
+  Display::SetCovered(false);
   _callback = std::move(callback);
   Self().Get<Graphic>().SetTint(color == kTransparent ? _defaultColor : color);
   Opacity& group = Self().Get<Opacity>();
@@ -120,6 +122,8 @@ void ServiceFade::Interrupt() {
 
 void ServiceFade::Finish(float alpha) {
   _fadeJob = {};
+  // The cover's picture is opaque.
+  Display::SetCovered(alpha >= 1 && Self().Get<Graphic>().Tint().a >= 1);
   const Callback<> callback = std::exchange(_callback, {});
   if (alpha < kVisible) {
     Self().SetOn(false);

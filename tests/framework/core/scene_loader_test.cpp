@@ -1,3 +1,4 @@
+#include "engine/draw/display.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/opacity.h"
@@ -59,6 +60,31 @@ TEST_F(SceneLoaderTest, CoversLoadsAndUncoversEvenInAPause) {
   EXPECT_EQ(trace, "dark covered:1 Yard visible ");
   EXPECT_FALSE(World::Get("FadeScreen").IsOn());
   EXPECT_THAT(LogLines(), testing::IsEmpty());
+}
+
+// Stands for a renderer whose new scene's pictures come over a few frames, from a frame that the test sets.
+struct PicturesOnTheWay : Display::PictureSource {
+  PicturesOnTheWay() { Display::SetPictureSource(*this); }
+  ~PicturesOnTheWay() { Display::ForgetPictureSource(*this); }
+  bool HasPicturesInUse() override { return Frame::Number() >= ready; }
+  std::int64_t ready = std::numeric_limits<std::int64_t>::max();
+};
+
+TEST_F(SceneLoaderTest, TheCoverLiftsOnlyOnceTheNewScenesPicturesHaveCome) {
+  PicturesOnTheWay pictures;
+  EXPECT_FALSE(Display::Covered());
+  SceneLoader::SwitchToScene("yard");
+  ASSERT_TRUE(WaitUntil([] { return SceneLoader::GetCurrentSceneName() == "Yard"; }));
+  EXPECT_TRUE(Display::Covered());
+  pictures.ready = Frame::Number() + 30;
+  Wait(0.4f);
+  EXPECT_TRUE(SceneLoader::IsLoadingLevel());
+  EXPECT_EQ(CoverAlpha(), 1);
+  EXPECT_EQ(Arrival(), "Yard");
+  EXPECT_EQ(Frame::Number(), pictures.ready);
+  EXPECT_FALSE(Display::Covered()) << "the cover starts to lift";
+  Wait(0.6f);
+  EXPECT_FALSE(World::Get("FadeScreen").IsOn());
 }
 
 TEST_F(SceneLoaderTest, RefusesNoSceneASecondSwitchAndAUsedHandler) {
