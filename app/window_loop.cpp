@@ -18,6 +18,8 @@ void WindowLoop::Run() {
   FramePacer pacer(steady_clock::now());
   while (!_runtime.QuitRequested()) {
     const float seconds = pacer.Advance(steady_clock::now());
+    // The wait for the next frame is the time to bring a new scene's pictures, and the frames stay at their pace.
+    _renderer.BringPictures(pacer.Due());
     std::this_thread::sleep_until(pacer.Due());
     while (const auto event = _window.Poll()) std::visit([this](const auto& each) { Take(each); }, *event);
     if (!_minimised) RunFrame(seconds);

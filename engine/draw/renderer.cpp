@@ -121,6 +121,10 @@ void Renderer::SaveShot(const std::filesystem::path& file) { platform::SavePng(S
 
 platform::Image Renderer::Shown() { return _gpu.ReadShown(); }
 
+void Renderer::BringPictures(TextureCache::Deadline until) {
+  if (_textures.Reading()) _textures.Refresh(Content::PicturesInUse(), until);
+}
+
 bool Renderer::HasPicturesInUse() { return !_textures.Loads(Content::PicturesInUse()); }
 
 Sketch Renderer::Record(TextureCache::Deadline loadUntil) {

@@ -40,6 +40,8 @@ class Renderer final : private Display::PictureSource {
   // screen is covered, a frame loads textures for a few milliseconds only, and the rest come in the next frames.
   void DrawFrame();
   const Frame& LastFrame() const { return _lastFrame; }
+  // Between two frames: hands the pictures still on their way behind a cover to the GPU until then, at the most.
+  void BringPictures(TextureCache::Deadline until);
   // The window has lost what it showed, and the next frame paints and shows all of it again.
   void ShowAgain() { _showAgain = true; }
   // The pixels that a whole frame of the world fills, for each pixel of the screen.

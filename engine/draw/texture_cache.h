@@ -20,6 +20,8 @@ class TextureCache {
   void Refresh(const std::vector<PictureRef>& inUse, Deadline until = Deadline::max());
   // Whether Refresh would load any of these.
   bool Loads(const std::vector<PictureRef>& inUse) const;
+  // Whether some files are still being read for a Refresh that ran out of time.
+  bool Reading() const { return _reader != nullptr; }
 
   struct Shown {
     // Null for a picture without pixels, or one whose file could not be read (which is logged once).

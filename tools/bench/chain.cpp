@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/audio/sound_source.h"
+#include "engine/draw/display.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/world.h"
 #include "game/core/map/free_games.h"
@@ -97,24 +98,33 @@ class Chain : public Harness {
     Harness::RunFrame();
     const bool loaded = before != World::ActiveScene();
     // Every frame of a change of scenes is drawn, from the tap until the cover starts to lift.
-    const bool changing = loaded || GameProbe::IsLoading();
+    const bool changing = loaded || GameProbe::IsLoading() || !Display::PicturesReady();
     const bool sampled = Frame::Number() % kFramesToADrawnOne == 0;
     if (_renderer && (changing || SceneName() == firstScene || sampled)) _renderer->DrawFrame();
-    if (loaded) TakeEvents();
+    if (loaded) {
+      TakeEvents();
+      EndChange();
+      _changeTo = SceneName();
+    }
     if (changing) {
       _change.load = std::max(_change.load, frame.Seconds());
       if (_renderer) _change.loadWork = std::max(_change.loadWork, ThreadSeconds() - workBefore);
       return EndFrame();
     }
+    EndChange();
     SceneTimes& scene = times[SceneName()];
-    if (_change.load > 0) {
-      scene.load = std::max(scene.load, std::exchange(_change.load, 0));
-      scene.loadWork = std::max(scene.loadWork, std::exchange(_change.loadWork, 0));
-    }
     if (_renderer && sampled) scene.overdraw.push_back(_renderer->Overdraw());
     scene.play += _sinceLastFrame.Seconds();
     ++scene.frames;
     EndFrame();
+  }
+
+  // The frames of a change count for the scene that it brought.
+  void EndChange() {
+    if (_changeTo.empty()) return;
+    SceneTimes& scene = times[std::exchange(_changeTo, {})];
+    scene.load = std::max(scene.load, std::exchange(_change.load, 0));
+    scene.loadWork = std::max(scene.loadWork, std::exchange(_change.loadWork, 0));
   }
 
   void EndFrame() {
@@ -125,8 +135,9 @@ class Chain : public Harness {
   TemporaryFolder _data;
   Renderer* _renderer;
   Stopwatch _sinceLastFrame;
-  // The change of scenes under way, which counts for the scene that it brings.
+  // The change of scenes under way, and the scene that it has brought.
   SceneTimes _change;
+  std::string _changeTo;
 };
 
 }  // namespace

@@ -81,7 +81,6 @@ void ServiceFade::OnCreate() {
 
 RoutineHandle ServiceFade::Fade(float alpha, float duration, Callback<> callback, Color color) {
   if (_fadeJob.IsRunning()) Interrupt();
-  Display::SetCovered(false);
   _callback = std::move(callback);
   Self().Get<Graphic>().SetTint(color == kTransparent ? _defaultColor : color);
   Opacity& group = Self().Get<Opacity>();
@@ -91,6 +90,7 @@ RoutineHandle ServiceFade::Fade(float alpha, float duration, Callback<> callback
     CallEventBeganToGetDark();
     Self().SetOn(true);
   }
+  TellCovered();
   if (!(duration > 0)) {
     group.SetAlpha(alpha);
     Finish(alpha);
@@ -104,9 +104,16 @@ RoutineHandle ServiceFade::Fade(float alpha, float duration, Callback<> callback
 Routine ServiceFade::FadeJob(Handle<ServiceFade> cover, float alpha, float duration) {
   const Handle<Opacity> group = cover->Self().Get<Opacity>();
   const float speed = Utils::CalcMultiplier(group->Alpha(), alpha, duration);
+  // The seconds of the fade that have not yet moved the cover.
+  float due = 0;
   while (speed > 0 && group && group->Alpha() != alpha) {
-    const float step = speed * Frame::Delta(Clock::Real);
-    group->SetAlpha(std::clamp(alpha, group->Alpha() - step, group->Alpha() + step));
+    due += Frame::Delta(Clock::Real);
+    // A whole cover starts to lift once all that it hides can be drawn, and then makes up for the wait.
+    if (!(group->Alpha() >= 1 && alpha < 1 && !Display::PicturesReady())) {
+      const float step = speed * std::exchange(due, 0.f);
+      group->SetAlpha(std::clamp(alpha, group->Alpha() - step, group->Alpha() + step));
+      cover->TellCovered();
+    }
     co_await Wait::NextFrame();
   }
   if (cover) cover->Finish(alpha);
@@ -122,14 +129,18 @@ void ServiceFade::Interrupt() {
 
 void ServiceFade::Finish(float alpha) {
   _fadeJob = {};
-  // The cover's picture is opaque.
-  Display::SetCovered(alpha >= 1 && Self().Get<Graphic>().Tint().a >= 1);
+  TellCovered();
   const Callback<> callback = std::exchange(_callback, {});
   if (alpha < kVisible) {
     Self().SetOn(false);
     CallEventBecameFullyVisible();
   }
   callback();
+}
+
+void ServiceFade::TellCovered() {
+  // The cover's picture is opaque.
+  Display::SetCovered(Self().IsOn() && Self().Get<Opacity>().Alpha() >= 1 && Self().Get<Graphic>().Tint().a >= 1);
 }
 
 void ServiceFade::SwitchLoadingUI(bool on) {

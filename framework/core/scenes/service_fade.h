@@ -41,6 +41,8 @@ class ServiceFade : public AgentObject<ServiceFade> {
   static Routine FadeJob(Handle<ServiceFade> cover, float alpha, float duration);
   void Interrupt();
   void Finish(float alpha);
+  // Tells the renderer whether the screen is wholly hidden.
+  void TellCovered();
   void SwitchLoadingUI(bool on);
 
   std::vector<Handle<Object>> _children;

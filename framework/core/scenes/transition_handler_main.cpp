@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/text.h"
-#include "engine/draw/display.h"
 #include "engine/scene/world.h"
 #include "framework/core/panels/warning_panel.h"
 #include "framework/core/scenes/scene_loader.h"
@@ -48,8 +47,6 @@ Routine TransitionHandlerMain::LoadAction() {
   }
   SceneLoader::ChangeLoadProgress(1);
   while (Text::Lower(SceneLoader::GetCurrentSceneName()) != Text::Lower(target_scene)) co_await Wait::NextFrame();
-  // The cover lifts once the scene can be drawn whole.
-  while (!Display::PicturesReady()) co_await Wait::NextFrame();
   Complete();
 }
 

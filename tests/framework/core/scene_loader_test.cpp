@@ -70,20 +70,21 @@ struct PicturesOnTheWay : Display::PictureSource {
   std::int64_t ready = std::numeric_limits<std::int64_t>::max();
 };
 
-TEST_F(SceneLoaderTest, TheCoverLiftsOnlyOnceTheNewScenesPicturesHaveCome) {
+TEST_F(SceneLoaderTest, AWholeCoverStartsToLiftOnceTheNewScenesPicturesHaveComeAndKeepsItsTime) {
   PicturesOnTheWay pictures;
   EXPECT_FALSE(Display::Covered());
   SceneLoader::SwitchToScene("yard");
   ASSERT_TRUE(WaitUntil([] { return SceneLoader::GetCurrentSceneName() == "Yard"; }));
   EXPECT_TRUE(Display::Covered());
-  pictures.ready = Frame::Number() + 30;
-  Wait(0.4f);
-  EXPECT_TRUE(SceneLoader::IsLoadingLevel());
+  pictures.ready = Frame::Number() + 12;
+  Wait(0.15f);
   EXPECT_EQ(CoverAlpha(), 1);
-  EXPECT_EQ(Arrival(), "Yard");
+  EXPECT_TRUE(Display::Covered());
+  ASSERT_TRUE(WaitUntil([] { return CoverAlpha() < 1; }));
   EXPECT_EQ(Frame::Number(), pictures.ready);
-  EXPECT_FALSE(Display::Covered()) << "the cover starts to lift";
-  Wait(0.6f);
+  EXPECT_FALSE(Display::Covered());
+  EXPECT_NEAR(CoverAlpha(), 1 - 0.2f / 0.5f, 0.05f) << "the fade makes up for the wait";
+  Wait(0.35f);
   EXPECT_FALSE(World::Get("FadeScreen").IsOn());
 }
 
