@@ -29,7 +29,7 @@ std::optional<Sketch::Grid> GridOfTheWorld() {
 // still is painted whole.
 constexpr std::size_t kChangesRemembered = 4;
 
-// What a frame behind a cover spends on a new scene's textures: the frames stay short, and the cover stays a few more.
+// What a frame behind a cover spends on a new scene's textures, while the readers go on: the frames stay short.
 constexpr std::chrono::milliseconds kLoadingBehindACover{10};
 
 double ShareOfScreen(double pixels, const Sketch& sketch) {

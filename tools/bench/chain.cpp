@@ -26,6 +26,8 @@ namespace {
 
 constexpr float kLongestGame = 900;
 constexpr float kSecondsOfMusic = 10;
+// A child looks at the menu before choosing an age; otherwise the menu's play would be the one frame before the tap.
+constexpr float kSecondsOnTheMenu = 3;
 // Drawing every frame would take as long as playing. All frames of the start-up scene, where the
 // driver warms up as in the game, and each frame that brings a scene are drawn as well.
 constexpr int kFramesToADrawnOne = 60;
@@ -75,6 +77,7 @@ class Chain : public Harness {
   int Play() {
     Start();
     const LatePictures late;
+    Wait(kSecondsOnTheMenu);
     if (!Journey::ChooseAge(*this, Age::AGE_FIVE_PLUS)) throw std::runtime_error("The map was not reached");
     int unfinished = 0;
     for (std::optional game = kFirstGame; game; game = UnlockChain::Next(*game)) {
