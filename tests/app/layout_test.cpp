@@ -274,6 +274,9 @@ class LayoutWatch {
   // the content would leave the checks with nothing to check.
   void Fail() const {
     for (const auto& [key, fault] : _faults) ADD_FAILURE() << fault;
+    for (const std::string& scene : _unlisted) {
+      ADD_FAILURE() << scene << " is a game's scene, and has no stand in kStands";
+    }
     for (const std::string& scene : _scenes) {
       for (const std::string& part : StandOf(scene)->targets) {
         if (!_targetsFound.contains({scene, part})) {
@@ -289,7 +292,12 @@ class LayoutWatch {
   std::map<std::string, Seen> Snapshot() {
     std::map<std::string, Seen> seen;
     const Stand* stand = StandOf(_game.SceneName());
-    if (!stand) return seen;
+    if (!stand) {
+      if (UnlockChain::PlayedIn(EnumNamed<Mirel::Scenes>(_game.SceneName()).value_or(Mirel::Scenes::None))) {
+        _unlisted.insert(_game.SceneName());
+      }
+      return seen;
+    }
     // Parents come first. A wish, a friend or a piece of the wallet is looked at whole, and its parts not again; each
     // target has a touch area of its own.
     std::vector<std::string> taken;
@@ -442,6 +450,7 @@ class LayoutWatch {
   std::map<std::string, Seen> _before;
   std::map<std::string, std::string> _faults;
   std::set<std::string> _scenes;
+  std::set<std::string> _unlisted;
   // Scene and target.
   std::set<std::pair<std::string, std::string>> _targetsFound;
 };
@@ -459,7 +468,7 @@ class LayoutTest : public MiniGameTest, public testing::WithParamInterface<std::
 
 std::vector<std::string> Games() {
   std::vector<std::string> games;
-  for (const GameId game : GamesInOrder()) games.push_back(SceneNameOf(game));
+  for (const GameId game : UnlockChain::Games()) games.push_back(SceneNameOf(game));
   return games;
 }
 
