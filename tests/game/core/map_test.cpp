@@ -113,13 +113,27 @@ TEST_F(MapTest, AFinishedChainSuggestsTheGameAfterTheLastOnePlayed) {
   }
 }
 
+// Touch areas that only meet share no more than a pixel.
+bool Overlap(const Rect& a, const Rect& b) {
+  const Vec2 common = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+  return common.x > 1 && common.y > 1;
+}
+
 TEST_F(MapTest, EveryStarStartsItsGameOnANarrowScreen) {
   options.screenSize = {900, 720};
   StartWithPreferences(Journey::UnlockedUpTo(AllGames().back()));
   ASSERT_TRUE(Journey::ChooseAge(*this, Age::AGE_TWO_PLUS));
+  std::vector<std::pair<std::string, Rect>> taken;
+  for (const char* other : {"Jukebox", "Ball", "BackButton"}) {
+    taken.emplace_back(other, Screen::TouchArea(*World::Find(other)).value());
+  }
   for (const std::string& game : AllGames()) {
     const Rect area = Screen::TouchArea(Journey::StarOf(game)).value();
     EXPECT_TRUE(area.min.x >= 0 && area.max.x <= 900) << game;
+    for (const auto& [other, otherArea] : taken) EXPECT_FALSE(Overlap(area, otherArea)) << game << " and " << other;
+    taken.emplace_back(game, area);
+  }
+  for (const std::string& game : AllGames()) {
     ASSERT_TRUE(Journey::Enter(*this, game)) << game;
     Open("LevelSelection");
   }
