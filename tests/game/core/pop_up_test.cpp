@@ -137,7 +137,8 @@ TEST_F(PopUpTest, ThePracticeGamePlaysThroughAndIsKeptAfterAKill) {
 
   KillAndRestart();
   EXPECT_EQ(Coins(), 16);
-  EXPECT_TRUE(InfoOf({LocationType::LOCATION_FOREST}).IsGameTypeOpen(GameType::GAME_SORTER));
+  const GameId next = UnlockChain::Next(*UnlockChain::GameOf(Scenes::CircusFind)).value();
+  EXPECT_TRUE(InfoOf(next).IsGameTypeOpen(next.type));
 }
 
 }  // namespace
