@@ -245,6 +245,10 @@ bool IsEffect(const Object& object) {
                              [&](std::string_view part) { return Text::Contains(name, part); });
 }
 
+bool IsGameScene(const std::string& scene) {
+  return UnlockChain::PlayedIn(EnumNamed<Mirel::Scenes>(scene).value_or(Mirel::Scenes::None)).has_value();
+}
+
 const Stand* StandOf(const std::string& scene) {
   const auto found = std::ranges::find(kStands, scene, &Stand::scene);
   return found == kStands.end() ? nullptr : &*found;
@@ -259,6 +263,7 @@ class LayoutWatch {
   // For every frame; it does its work only now and then.
   void Look() {
     if (_game.Time() < _next || GameProbe::IsLoading() || GameProbe::IsPopupShowing()) return;
+    if (!StandOf(_game.SceneName()) && IsGameScene(_game.SceneName())) _unlisted.insert(_game.SceneName());
     std::map<std::string, Seen> now = Snapshot();
     if (_before.empty()) {
       _before = std::move(now);
@@ -292,12 +297,7 @@ class LayoutWatch {
   std::map<std::string, Seen> Snapshot() {
     std::map<std::string, Seen> seen;
     const Stand* stand = StandOf(_game.SceneName());
-    if (!stand) {
-      if (UnlockChain::PlayedIn(EnumNamed<Mirel::Scenes>(_game.SceneName()).value_or(Mirel::Scenes::None))) {
-        _unlisted.insert(_game.SceneName());
-      }
-      return seen;
-    }
+    if (!stand) return seen;
     // Parents come first. A wish, a friend or a piece of the wallet is looked at whole, and its parts not again; each
     // target has a touch area of its own.
     std::vector<std::string> taken;

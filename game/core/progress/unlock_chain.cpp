@@ -48,8 +48,8 @@ constexpr auto kKitchens = std::to_array<Kitchen>({
 }  // namespace
 
 std::vector<GameId> UnlockChain::Games() {
-  std::vector<GameId> games;
-  for (const Link& link : kChain) games.push_back(link.game);
+  std::vector<GameId> games(kChain.size());
+  std::ranges::transform(kChain, games.begin(), &Link::game);
   return games;
 }
 
