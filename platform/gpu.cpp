@@ -98,7 +98,8 @@ int Gpu::BeginKept(glm::ivec2 size) {
 
 void Gpu::ShowThrough(std::unique_ptr<WindowBuffers> buffers) {
   _buffers = std::move(buffers);
-  // Whatever they say they hold, they have not held a frame of this GPU's.
+  // Whatever they say they hold, they have not held a frame of this GPU's; nor is the texture to be copied to them.
+  FreeTarget(_kept);
   _keptSize = glm::ivec2(0);
 }
 
