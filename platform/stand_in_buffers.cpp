@@ -1,5 +1,7 @@
 #include "platform/stand_in_buffers.h"
 
+#include <utility>
+
 #include "platform/sdl.h"
 
 namespace platform {

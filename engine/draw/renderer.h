@@ -27,7 +27,7 @@ class Renderer final : private Display::PictureSource {
   explicit Renderer(platform::Window& window);
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
-  ~Renderer();
+  ~Renderer() override;
 
   // One that needs no window or display.
   static std::unique_ptr<Renderer> Offscreen();
