@@ -31,6 +31,10 @@ if(FOODSTANDS_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
 endif()
+# The sanitizers' settings, compiled into every program, so that ctest, drive and a run by hand all have them. Without
+# the sanitizers it holds nothing.
+set(SANITIZER_OPTIONS "${PROJECT_SOURCE_DIR}/cmake/sanitizer_options.cpp")
+set_source_files_properties(${SANITIZER_OPTIONS} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 
 find_program(MOLD mold REQUIRED)
 add_link_options(-fuse-ld=mold)

@@ -15,6 +15,3 @@ function(add_folder_tests name folder)
                          PROPERTIES LABELS ${name} TIMEOUT 600)
   endif()
 endfunction()
-
-# What ./check itself leans on, tried over small logs.
-add_test(NAME LeakCheckerBrokeDown COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/leak_checker_broke_down_test")

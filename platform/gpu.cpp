@@ -39,15 +39,6 @@ SDL_BlendMode PremultipliedBlend() {
 
 bool IsOpaque(const Vertex& vertex) { return vertex.color.a == 255; }
 
-// What the stand-in's back buffer holds where its age says nothing: nothing the frames draw, so that trusting it shows.
-constexpr Rgba kRubbish{255, 0, 255, 255};
-// The frames that the stand-in keeps, for the oldest back buffer it can hand back.
-constexpr std::size_t kStandInFrames = 4;
-
-void Free(SDL_Texture* texture) {
-  if (texture) SDL_DestroyTexture(texture);
-}
-
 bool StoresStateForEachDraw() {
   const auto* name = FindGlFunction<decltype(glGetString)>("glGetString")(GL_RENDERER);
   return name && std::string_view(reinterpret_cast<const char*>(name)).starts_with("llvmpipe");
@@ -66,8 +57,7 @@ Gpu::Gpu(Window& window) {
   const Uint32 pacing = mode.refresh_rate >= kSlowestSynchronisedRate ? SDL_RENDERER_PRESENTVSYNC : 0;
   _renderer = SDL_CreateRenderer(window._window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pacing);
   if (!_renderer) ThrowSdlError("Cannot draw with OpenGL");
-  _offscreenWindow = window._offscreen;
-  if (!_offscreenWindow) _ages.emplace();
+  if (!window._offscreen) _buffers = std::make_unique<DriverBuffers>();
   _waitsOften = StoresStateForEachDraw();
   // For the whole process, not only this GPU: the allocator keeps this much free at the top of the heap for every
   // thread's use. Set once, from here, as that is where the need is known.
@@ -81,27 +71,24 @@ Gpu::Gpu(Window& window) {
 Gpu::~Gpu() {
   // Left to SDL, leaving the offscreen target would queue commands after it has freed its queue, and leak them.
   SDL_SetRenderTarget(_renderer, nullptr);
-  for (SDL_Texture* target : {_offscreen.texture, _kept.texture, _spare.texture, _layer.texture}) Free(target);
-  if (_standIn) {
-    for (const Target& shown : _standIn->shown) Free(shown.texture);
-    Free(_standIn->back.texture);
-  }
+  for (Target* target : {&_offscreen, &_kept, &_spare, &_layer}) FreeTarget(*target);
+  _buffers.reset();
   SDL_DestroyRenderer(_renderer);
 }
 
 void Gpu::BeginOffscreen(glm::ivec2 size, Rgba background) {
   DrawInto(_offscreen, size);
-  Clear(background);
+  ClearTarget(_renderer, background);
 }
 
 int Gpu::BeginKept(glm::ivec2 size) {
-  const BackBuffer back = NextBackBuffer(size);
+  const BackBuffer back = _buffers ? _buffers->Begin(_renderer, size) : BackBuffer{};
   const bool wasInWindow = std::exchange(_keptInWindow, back.Known());
   const bool resized = std::exchange(_keptSize, size) != size;
   if (_keptInWindow) {
-    DrawIntoWindow();
+    _buffers->DrawIntoBack(_renderer);
     _keptHoldsLast = back.HoldsLast();
-    return resized ? 0 : back.HoldsLast() ? 1 : back.age;
+    return resized ? 0 : back.Age();
   }
   // The texture is left behind while the window's own buffer is drawn into.
   const bool made = DrawInto(_kept, size);
@@ -109,30 +96,11 @@ int Gpu::BeginKept(glm::ivec2 size) {
   return _keptHoldsLast ? 1 : 0;
 }
 
-BackBuffer Gpu::NextBackBuffer(glm::ivec2 size) {
-  if (!_standIn) return _ages ? _ages->Next() : BackBuffer{};
-  StandIn& standIn = *_standIn;
-  const BackBuffer next = standIn.next;
-  const auto age = static_cast<std::size_t>(next.copies ? 1 : next.age);
-  Make(standIn.back, size);
-  SDL_SetRenderTarget(_renderer, standIn.back.texture);
-  ForgetDrawState(_renderer);
-  if (age > 0 && age <= standIn.shown.size() && standIn.shown[standIn.shown.size() - age].size == size) {
-    SDL_RenderCopy(_renderer, standIn.shown[standIn.shown.size() - age].texture, nullptr, nullptr);
-  } else {
-    Clear(kRubbish);
-  }
-  return next;
-}
-
-void Gpu::DrawIntoWindow() {
-  SDL_SetRenderTarget(_renderer, _standIn ? _standIn->back.texture : nullptr);
-  ForgetDrawState(_renderer);
-}
-
-void Gpu::StandInForWindow(BackBuffer next) {
-  if (!_standIn) _standIn.emplace();
-  _standIn->next = next;
+void Gpu::ShowThrough(std::unique_ptr<WindowBuffers> buffers) {
+  _buffers = std::move(buffers);
+  // Whatever they say they hold, they have not held a frame of this GPU's; nor is the texture to be copied to them.
+  FreeTarget(_kept);
+  _keptSize = glm::ivec2(0);
 }
 
 void Gpu::MoveKept(glm::ivec2 by) {
@@ -152,16 +120,16 @@ void Gpu::MoveKept(glm::ivec2 by) {
 void Gpu::MoveWindowsFrame(glm::ivec2 by) {
   const glm::ivec2 size = _keptSize;
   const int bandRows = (size.y + kBands - 1) / kBands;
-  Make(_spare, {size.x, bandRows});
+  MakeTarget(_renderer, _spare, {size.x, bandRows});
   for (int i = 0; i < kBands; ++i) {
     const int top = (by.y > 0 ? kBands - 1 - i : i) * bandRows;
     const int rows = std::min(bandRows, size.y - top);
     if (rows <= 0) continue;
-    CopyFrameRows(_spare, WindowIsUpsideDown() ? size.y - top - rows : top, rows);
+    CopyFrameRows(_spare, _buffers->IsUpsideDown() ? size.y - top - rows : top, rows);
     const SDL_Rect band{0, 0, size.x, rows};
     const SDL_Rect to{by.x, top + by.y, size.x, rows};
     if (SDL_RenderCopyEx(_renderer, _spare.texture, &band, &to, 0, nullptr,
-                         WindowIsUpsideDown() ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) != 0) {
+                         _buffers->IsUpsideDown() ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) != 0) {
       ThrowSdlError("Cannot move the frame");
     }
   }
@@ -179,44 +147,31 @@ void Gpu::CopyFrameRows(const Target& into, int bottom, int rows) {
   ForgetDrawState(_renderer);
 }
 
-void Gpu::StopMoving() {
-  Free(_spare.texture);
-  _spare = {};
-}
+void Gpu::StopMoving() { FreeTarget(_spare); }
 
 void Gpu::ShowKept() {
-  if (_offscreenWindow && !_standIn) return;
-  DrawIntoWindow();
+  if (!_buffers) return;
+  _buffers->DrawIntoBack(_renderer);
   Clip(std::nullopt);
   if (!_keptInWindow && SDL_RenderCopy(_renderer, _kept.texture, nullptr, nullptr) != 0) ThrowSdlError("Cannot show");
-  if (_standIn) {
-    _standIn->shown.push_back(std::exchange(_standIn->back, {}));
-    if (_standIn->shown.size() > kStandInFrames) {
-      Free(_standIn->shown.front().texture);
-      _standIn->shown.pop_front();
-    }
-  } else {
-    SDL_RenderPresent(_renderer);
-  }
+  _buffers->Show(_renderer);
   _drawsUnwaited = 0;
 }
 
 Image Gpu::ReadShown() {
-  if (_standIn && !_standIn->shown.empty()) {
-    SDL_SetRenderTarget(_renderer, _standIn->shown.back().texture);
-  } else if (_keptInWindow) {
-    DrawIntoWindow();
+  if (_buffers && _buffers->DrawIntoShown(_renderer)) return ReadBack();
+  if (_keptInWindow) {
+    _buffers->DrawIntoBack(_renderer);
   } else {
     DrawInto(_kept, _keptSize);
   }
-  ForgetDrawState(_renderer);
   return ReadBack();
 }
 
 void Gpu::KeepAsLayer() {
-  Make(_layer, _keptSize);
+  MakeTarget(_renderer, _layer, _keptSize);
   CopyFrameRows(_layer, 0, _keptSize.y);
-  _layerIsUpsideDown = _keptInWindow && WindowIsUpsideDown();
+  _layerIsUpsideDown = _keptInWindow && _buffers->IsUpsideDown();
 }
 
 void Gpu::CopyLayer(const ClipRect& rect) {
@@ -231,35 +186,12 @@ void Gpu::CopyLayer(const ClipRect& rect) {
   WaitEveryFewDraws();
 }
 
-void Gpu::DropLayer() {
-  Free(_layer.texture);
-  _layer = {};
-}
+void Gpu::DropLayer() { FreeTarget(_layer); }
 
 bool Gpu::DrawInto(Target& target, glm::ivec2 size) {
-  const bool made = Make(target, size);
-  SDL_SetRenderTarget(_renderer, target.texture);
-  ForgetDrawState(_renderer);
+  const bool made = MakeTarget(_renderer, target, size);
+  DrawIntoTexture(_renderer, target.texture);
   return made;
-}
-
-bool Gpu::Make(Target& target, glm::ivec2 size) {
-  const bool made = !target.texture || size != target.size;
-  if (made) {
-    Free(target.texture);
-    target = {SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y), size};
-    if (!target.texture) ThrowSdlError("Cannot draw off the screen");
-    // Shown as it is, pixel for pixel.
-    SDL_SetTextureBlendMode(target.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(target.texture, SDL_ScaleModeNearest);
-  }
-  return made;
-}
-
-void Gpu::Clear(Rgba background) {
-  Clip(std::nullopt);
-  SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, background.a);
-  SDL_RenderClear(_renderer);
 }
 
 void Gpu::Clip(const std::optional<ClipRect>& rect) {

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
 
 #include "platform/back_buffer.h"
 #include "platform/image.h"
+#include "platform/render_target.h"
 #include "platform/texture.h"
+#include "platform/window_buffers.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -59,10 +60,8 @@ class Gpu {
   // What the window shows now, as far as the kept frame tells: for the window's own back buffer, only where it copies.
   Image ReadShown();
 
-  // Off the screen, from the next frame on, draws and shows the kept frame as a window would whose back buffer is as
-  // `next` says: it holds what was shown `age` frames before, or rubbish where that is 0 and it does not copy. For
-  // tests of the drivers that this machine has not got.
-  void StandInForWindow(BackBuffer next);
+  // From the next frame on, which is painted whole, shows the kept frame through these in place of the window's own.
+  void ShowThrough(std::unique_ptr<WindowBuffers> buffers);
 
   // Keeps a copy of the frame as it has been painted whole in this frame, to copy parts of it back later. Copied, not
   // drawn into a texture of its own: a software driver then held on to the textures of scenes that were gone.
@@ -90,26 +89,15 @@ class Gpu {
  private:
   friend class Texture;
 
-  void Clear(Rgba background);
+  using Target = RenderTarget;
 
   SDL_Renderer* _renderer = nullptr;
-  struct Target {
-    SDL_Texture* texture = nullptr;
-    glm::ivec2 size{0};
-  };
 
-  // Both return whether it had to be made anew.
+  // Returns whether it had to be made anew.
   bool DrawInto(Target& target, glm::ivec2 size);
-  bool Make(Target& target, glm::ivec2 size);
   void MoveWindowsFrame(glm::ivec2 by);
   // Rows of the frame being drawn, counted from the bottom as OpenGL does, into the top of the texture.
   void CopyFrameRows(const Target& into, int bottom, int rows);
-  // Asks the window, or has the stand-in hand one back, for the frame about to begin.
-  BackBuffer NextBackBuffer(glm::ivec2 size);
-  // The window's own back buffer, or the stand-in's.
-  void DrawIntoWindow();
-  // A window's rows reach a texture from the bottom up; the stand-in's are a texture's.
-  bool WindowIsUpsideDown() const { return !_standIn; }
   // After each draw: waits for the GPU every few draws, if its driver needs that to free memory.
   void WaitEveryFewDraws();
   // Waits until the GPU has done all it was given.
@@ -121,20 +109,12 @@ class Gpu {
   bool _layerIsUpsideDown = false;
   // For moving the kept frame: the whole frame for a texture, a band of it for the window.
   Target _spare;
-  bool _offscreenWindow = false;
-  std::optional<BackBufferAges> _ages;
+  // None for a window that is off the screen and shows nothing.
+  std::unique_ptr<WindowBuffers> _buffers;
   // Whether the frame being drawn is the window's own, and whether what it was begun with is the last frame shown.
   bool _keptInWindow = false;
   bool _keptHoldsLast = false;
   glm::ivec2 _keptSize{0};
-
-  struct StandIn {
-    BackBuffer next;
-    // The frames shown, the latest last, and the one that is drawn now.
-    std::deque<Target> shown;
-    Target back;
-  };
-  std::optional<StandIn> _standIn;
 
   bool _waitsOften = false;
   int _drawsUnwaited = 0;

@@ -25,9 +25,8 @@ std::optional<Sketch::Grid> GridOfTheWorld() {
   return Sketch::Grid{{worldToScreen.origin.x, Display::Size().y - worldToScreen.origin.y}, worldToScreen.x.x};
 }
 
-// The changes of the frames shown that are remembered, for a back buffer that holds an older one. One that is older
-// still is painted whole.
-constexpr std::size_t kChangesRemembered = 4;
+// The changes of the frames shown that are remembered, for a back buffer that holds an older one.
+constexpr std::size_t kChangesRemembered = platform::kOldestAgePaintedOver - 1;
 
 // What a frame behind a cover spends on a new scene's textures, while the readers go on: the frames stay short.
 constexpr std::chrono::milliseconds kLoadingBehindACover{10};
@@ -44,11 +43,10 @@ Renderer::~Renderer() {
   if (Runtime::Exists()) Display::ForgetPictureSource(*this);
 }
 
-std::unique_ptr<Renderer> Renderer::Offscreen(std::optional<platform::BackBuffer> standIn) {
+std::unique_ptr<Renderer> Renderer::Offscreen() {
   auto window = std::make_unique<platform::Window>(platform::WindowOptions{.size = {320, 240}, .offscreen = true});
   auto renderer = std::make_unique<Renderer>(*window);
   renderer->_offscreenWindow = std::move(window);
-  if (standIn) renderer->StandInForWindow(*standIn);
   return renderer;
 }
 

@@ -27,13 +27,13 @@ class Renderer final : private Display::PictureSource {
   explicit Renderer(platform::Window& window);
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
-  ~Renderer();
+  ~Renderer() override;
 
-  // One that needs no window or display. Given the facts of a window's back buffer, it draws and shows each frame as
-  // into such a window.
-  static std::unique_ptr<Renderer> Offscreen(std::optional<platform::BackBuffer> standIn = std::nullopt);
-  // From the next frame on, for one made offscreen with a stand-in.
-  void StandInForWindow(platform::BackBuffer next) { _gpu.StandInForWindow(next); }
+  // One that needs no window or display.
+  static std::unique_ptr<Renderer> Offscreen();
+  // From the next frame on, shows through these in place of the window's own back buffers: a stand-in for another
+  // driver's, which lets one made offscreen draw and show each frame as into a window.
+  void ShowThrough(std::unique_ptr<platform::WindowBuffers> buffers) { _gpu.ShowThrough(std::move(buffers)); }
 
   // Loads the textures of the pictures in use, frees the others, and brings the window up to date with the world. It
   // paints only where the frame differs from the one before, and when nothing differs it shows nothing new. While the

@@ -10,6 +10,7 @@
 #include "engine/draw/display.h"
 #include "engine/draw/sketch.h"
 #include "engine/ui/ui_rect.h"
+#include "platform/stand_in_buffers.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -325,28 +326,44 @@ TEST_F(RendererTest, WhatReachesPastTheScreenTurnedIsPaintedAnewWhileThePanMoves
 
 // Each frame of a run of changes, a pan, the layer, a zoom and an expose shows what a frame drawn afresh shows,
 // whatever the window's back buffer holds when the frame begins: a driver that flips between buffers hands back an
-// older one.
+// older one, and what it says may change from one frame to the next.
 TEST_F(RendererTest, TheWindowShowsEachFrameAsDrawnAfreshWhateverItsBackBufferHolds) {
+  using platform::BackBuffer;
+  constexpr int kOldest = platform::kOldestAgePaintedOver;
   struct Case {
     std::string name;
-    platform::BackBuffer first;
-    // From halfway on.
-    platform::BackBuffer then;
+    // What the driver says from each of these frames of the script on.
+    std::vector<std::pair<std::size_t, BackBuffer>> says;
+    // Whether the kept frame is ever moved: only where it holds the last one.
+    bool moves;
   };
+  // The script pans in frames 3 to 6, stops in 7, and creeps from 8 on.
   const std::vector<Case> cases{
-      {"copies", {.copies = true}, {.copies = true}},
-      {"age 1", {.age = 1}, {.age = 1}},
-      {"age 2", {.age = 2}, {.age = 2}},
-      {"age 3", {.age = 3}, {.age = 3}},
-      {"age unknown", {}, {}},
-      {"age 1, then 2", {.age = 1}, {.age = 2}},
+      {"copies", {{0, {.copies = true}}}, true},
+      {"age 1", {{0, {.age = 1}}}, true},
+      {"age 2", {{0, {.age = 2}}}, false},
+      {"age 3", {{0, {.age = 3}}}, false},
+      {"the oldest age painted over", {{0, {.age = kOldest}}}, false},
+      {"older still", {{0, {.age = kOldest + 1}}}, false},
+      {"age unknown", {{0, {}}}, true},
+      {"age 1, then 2", {{0, {.age = 1}}, {14, {.age = 2}}}, true},
+      {"a pan at age 1, then age 2", {{0, {.age = 1}}, {7, {.age = 2}}}, true},
+      {"a pan at age 1, then age 3", {{0, {.age = 1}}, {7, {.age = 3}}}, true},
+      {"unknown, then age 1, then unknown again", {{0, {}}, {4, {.age = 1}}, {7, {}}}, true},
+      {"unknown, then age 1, then unknown for a frame", {{0, {}}, {2, {.age = 1}}, {4, {}}, {5, {.age = 1}}}, true},
+      // A driver that fills on the processor may swap between buffers all the same.
+      {"copies but says age 2", {{0, {.age = 2, .copies = true}}}, false},
+      {"copies but says age 3, then none", {{0, {.age = 3, .copies = true}}, {9, {.copies = true}}}, false},
   };
   for (const Case& each : cases) {
     LoadScene(kPanned);
     Object& cover = Show(Resources::LoadPicture("Pictures/corner")).Self();
     cover.SetDepth(-1);
     cover.SetScale(Vec2(0.3f));
-    const std::unique_ptr<Renderer> window = Renderer::Offscreen(each.first);
+    const std::unique_ptr<Renderer> window = Renderer::Offscreen();
+    auto buffers = std::make_unique<platform::StandInBuffers>(each.says.front().second);
+    platform::StandInBuffers& standIn = *buffers;
+    window->ShowThrough(std::move(buffers));
     const auto creep = [&] { cover.SetPosition(cover.Position() + Vec2(0.1f, 0)); };
     std::vector<std::pair<std::string, std::function<void()>>> script{
         {"first", [] {}},
@@ -363,7 +380,9 @@ TEST_F(RendererTest, TheWindowShowsEachFrameAsDrawnAfreshWhateverItsBackBufferHo
     script.emplace_back("a change after the expose", [] { World::Get("right").SetPosition({2, 2}); });
     bool moved = false;
     for (std::size_t frame = 0; frame < script.size(); ++frame) {
-      if (frame == script.size() / 2) window->StandInForWindow(each.then);
+      for (const auto& [from, says] : each.says) {
+        if (from == frame) standIn.HandBack(says);
+      }
       script[frame].second();
       Step();
       window->DrawFrame();
@@ -371,8 +390,7 @@ TEST_F(RendererTest, TheWindowShowsEachFrameAsDrawnAfreshWhateverItsBackBufferHo
       EXPECT_EQ(PixelsApart(window->Shown(), window->Shot()), 0u)
           << each.name << ", frame " << frame << ": " << script[frame].first;
     }
-    // The kept frame is moved only where it holds the last one.
-    EXPECT_EQ(moved, each.first.age < 2) << each.name;
+    EXPECT_EQ(moved, each.moves) << each.name;
   }
 }
 
@@ -495,6 +513,31 @@ TEST_F(RendererTest, WhatStaysTheSameUnderAChangeIsCopiedAndNeverStale) {
     renderer->DrawFrame();
     EXPECT_EQ(renderer->Shown().pixels, renderer->Shot().pixels) << change;
   }
+}
+
+// The layer holds the first calls alone: what is drawn over a picture that changes too much to be in it must be painted
+// again, wherever it is, in the frame that paints the layer.
+TEST_F(RendererTest, WhatStandsInFrontOfALargePictureThatMovesStaysOnTheScreen) {
+  const auto square = [](Bitmap::Pixel colour) {
+    Bitmap bitmap(4, 4);
+    std::ranges::fill(bitmap.pixels, colour);
+    return bitmap;
+  };
+  Show(std::make_shared<Picture>("wall", Rect{{-5, -5}, {5, 5}}, square({0, 255, 0, 255}))).Self().SetDepth(3);
+  Show(std::make_shared<Picture>("veil", Rect{{-5, -5}, {5, 5}}, square({255, 255, 255, 60}))).Self().SetDepth(2);
+  Object& mover = Show(std::make_shared<Picture>("mover", Rect{{-2, -2}, {2, 2}}, square({255, 0, 0, 128}))).Self();
+  mover.SetDepth(1);
+  Object& front = Show(std::make_shared<Picture>("front", Rect{{-1, -1}, {1, 1}}, square({255, 255, 0, 255}))).Self();
+  front.SetPosition({3, 3});
+  std::vector<double> fills;
+  for (int frame = 0; frame < 14; ++frame) {
+    mover.SetPosition({-2 + 0.3f * static_cast<float>(frame), -2});
+    renderer->DrawFrame();
+    fills.push_back(renderer->LastFrame().filled);
+    EXPECT_EQ(PixelsApart(renderer->Shown(), renderer->Shot()), 0u) << "frame " << frame;
+  }
+  // Under the mover, the wall and the veil came from the layer.
+  EXPECT_LT(fills.back(), 0.7 * fills[1]);
 }
 
 TEST_F(RendererTest, AnUnreadablePictureIsReportedOnceAndLeftOut) {
