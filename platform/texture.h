@@ -90,7 +90,8 @@ class TextureReader {
 
   static constexpr std::chrono::seconds kPatience{5};
 
-  TextureReader(std::vector<std::filesystem::path> files, std::size_t budget, std::chrono::seconds patience = kPatience);
+  TextureReader(std::vector<std::filesystem::path> files, std::size_t budget,
+                std::chrono::seconds patience = kPatience);
   TextureReader(const TextureReader&) = delete;
   TextureReader& operator=(const TextureReader&) = delete;
   ~TextureReader();

@@ -185,7 +185,8 @@ void SystemPages<T>::UnmapPages(void* pages, std::size_t bytes) {
 
 template struct SystemPages<Rgba>;
 
-TextureReader::TextureReader(std::vector<std::filesystem::path> files, std::size_t budget, std::chrono::seconds patience)
+TextureReader::TextureReader(std::vector<std::filesystem::path> files, std::size_t budget,
+                             std::chrono::seconds patience)
     : _reads(std::make_shared<Reads>(std::move(files), budget, patience)) {
   for (std::size_t reader = 0; reader < ReadersFor(_reads->Count()); ++reader) {
     // Each keeps the reads that it fills, so that it can be left to finish alone.
