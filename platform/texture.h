@@ -6,7 +6,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -80,15 +79,19 @@ class TexturePixels {
 };
 
 // Reads files on a few threads from the moment it is made, and hands each read to the calling thread as it asks: the
-// pixels, or why the file could not be read, in any order. Pixels that wait take about `budget` bytes at the most.
-// Ending it stops the readers without reading the rest.
+// pixels, or why the file could not be read, in any order. Pixels that wait take about `budget` bytes at the most. A
+// file that is not read within `patience` counts as unreadable. Ending it stops the readers without reading the rest,
+// and without waiting for a read that hangs.
 using TextureRead = std::variant<TexturePixels, std::string>;
 class TextureReader {
  public:
   using Use = std::function<void(std::size_t index, TextureRead& read)>;
   using Deadline = std::chrono::steady_clock::time_point;
 
-  TextureReader(std::vector<std::filesystem::path> files, std::size_t budget);
+  static constexpr std::chrono::seconds kPatience{5};
+
+  TextureReader(std::vector<std::filesystem::path> files, std::size_t budget,
+                std::chrono::seconds patience = kPatience);
   TextureReader(const TextureReader&) = delete;
   TextureReader& operator=(const TextureReader&) = delete;
   ~TextureReader();
@@ -98,8 +101,7 @@ class TextureReader {
 
  private:
   class Reads;
-  std::unique_ptr<Reads> _reads;
-  std::vector<std::jthread> _readers;
+  std::shared_ptr<Reads> _reads;
 };
 
 // A picture on the GPU.

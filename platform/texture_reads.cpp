@@ -1,5 +1,7 @@
 #include <sys/mman.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -28,20 +30,27 @@ std::size_t ReadersFor(std::size_t files) {
 
 class TextureReader::Reads {
  public:
-  Reads(std::vector<std::filesystem::path> files, std::size_t budget)
+  Reads(std::vector<std::filesystem::path> files, std::size_t budget, std::chrono::seconds patience)
       : _files(std::move(files)),
         _order(LargestFirst(_files)),
         _budget(budget),
+        _patience(patience),
         _reads(_files.size()),
-        _bytes(_files.size()) {}
+        _bytes(_files.size()),
+        _due(_files.size()) {}
 
   // Run on each reading thread.
   void ReadAll() {
     for (std::size_t index = Take(); index < _files.size(); index = Take()) {
       TextureRead read = Read(index);
       const std::scoped_lock lock(_mutex);
-      _reads[index] = std::move(read);
-      _ready.push_back(index);
+      if (!std::exchange(_due[index], std::nullopt)) {
+        // Too late: it has been handed on as unread.
+        _reserved -= std::exchange(_bytes[index], 0);
+      } else {
+        _reads[index] = std::move(read);
+        _ready.push_back(index);
+      }
       _changed.notify_all();
     }
   }
@@ -49,7 +58,12 @@ class TextureReader::Reads {
   bool HandOn(const Use& use, Deadline until) {
     for (; _used < _files.size(); ++_used) {
       std::unique_lock lock(_mutex);
-      if (!_changed.wait_until(lock, until, [this] { return !_ready.empty(); })) return false;
+      while (_ready.empty()) {
+        const Deadline next = std::min(until, GiveUpLateReads());
+        if (!_ready.empty()) break;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        _changed.wait_until(lock, next);
+      }
       const std::size_t index = _ready.back();
       _ready.pop_back();
       std::optional<TextureRead> read = std::exchange(_reads[index], std::nullopt);
@@ -57,7 +71,7 @@ class TextureReader::Reads {
       use(index, *read);
       read.reset();
       lock.lock();
-      _reserved -= _bytes[index];
+      _reserved -= std::exchange(_bytes[index], 0);
       _changed.notify_all();
     }
     return true;
@@ -76,7 +90,31 @@ class TextureReader::Reads {
  private:
   std::size_t Take() {
     const std::scoped_lock lock(_mutex);
-    return _next < _files.size() ? _order[_next++] : _files.size();
+    if (_next == _files.size()) return _files.size();
+    const std::size_t index = _order[_next++];
+    _due[index] = std::chrono::steady_clock::now() + _patience;
+    return index;
+  }
+
+  // A read that outlasts its time, such as one of a named pipe or of a network file that stalls, is handed on as one
+  // that failed; its reader goes on waiting, and what it reads is dropped. Returns when the next read in hand is due.
+  Deadline GiveUpLateReads() {
+    const Deadline now = std::chrono::steady_clock::now();
+    Deadline next = Deadline::max();
+    for (std::size_t index = 0; index < _due.size(); ++index) {
+      if (!_due[index]) continue;
+      if (*_due[index] > now) {
+        next = std::min(next, *_due[index]);
+        continue;
+      }
+      _due[index].reset();
+      _reserved -= std::exchange(_bytes[index], 0);
+      _reads[index] = fmt::format("It was not read within {} seconds.", _patience.count());
+      _ready.push_back(index);
+      // Its pixels no longer count against the budget.
+      _changed.notify_all();
+    }
+    return next;
   }
 
   // The largest first, while nothing waits for the GPU: the small ones then fill the gaps, and no large one is left
@@ -116,6 +154,7 @@ class TextureReader::Reads {
   std::vector<std::filesystem::path> _files;
   std::vector<std::size_t> _order;
   std::size_t _budget;
+  std::chrono::seconds _patience;
   std::mutex _mutex;
   std::condition_variable _changed;
   std::size_t _next = 0;
@@ -125,6 +164,8 @@ class TextureReader::Reads {
   std::vector<std::optional<TextureRead>> _reads;
   std::vector<std::size_t> _ready;
   std::vector<std::size_t> _bytes;
+  // When each read in hand is to be given up.
+  std::vector<std::optional<Deadline>> _due;
   bool _stopped = false;
 };
 
@@ -144,15 +185,18 @@ void SystemPages<T>::UnmapPages(void* pages, std::size_t bytes) {
 
 template struct SystemPages<Rgba>;
 
-TextureReader::TextureReader(std::vector<std::filesystem::path> files, std::size_t budget)
-    : _reads(std::make_unique<Reads>(std::move(files), budget)), _readers(ReadersFor(_reads->Count())) {
-  for (std::jthread& reader : _readers) reader = std::jthread([this] { _reads->ReadAll(); });
+TextureReader::TextureReader(std::vector<std::filesystem::path> files, std::size_t budget,
+                             std::chrono::seconds patience)
+    : _reads(std::make_shared<Reads>(std::move(files), budget, patience)) {
+  for (std::size_t reader = 0; reader < ReadersFor(_reads->Count()); ++reader) {
+    // Each keeps the reads that it fills, so that it can be left to finish alone.
+    std::thread([reads = _reads] { reads->ReadAll(); }).detach();
+  }
 }
 
 TextureReader::~TextureReader() {
+  // Each reader ends after the read in its hands, which may never end: the program does not wait for them.
   _reads->Stop();
-  // Before the reads that they fill are gone.
-  _readers.clear();
 }
 
 bool TextureReader::HandOn(const Use& use, Deadline until) { return _reads->HandOn(use, until); }

@@ -1,6 +1,7 @@
 #include "framework/core/scenes/service_fade.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/draw/display.h"
 #include "engine/ui/graphic.h"
@@ -104,16 +105,17 @@ RoutineHandle ServiceFade::Fade(float alpha, float duration, Callback<> callback
 Routine ServiceFade::FadeJob(Handle<ServiceFade> cover, float alpha, float duration) {
   const Handle<Opacity> group = cover->Self().Get<Opacity>();
   const float speed = Utils::CalcMultiplier(group->Alpha(), alpha, duration);
-  // The seconds of the fade that have not yet moved the cover.
-  float due = 0;
+  bool waited = false;
   while (speed > 0 && group && group->Alpha() != alpha) {
-    due += Frame::Delta(Clock::Real);
-    // A whole cover starts to lift once all that it hides can be drawn, and then makes up for the wait.
-    if (!(group->Alpha() >= 1 && alpha < 1 && !Display::PicturesReady())) {
-      const float step = speed * std::exchange(due, 0.f);
+    // A whole cover starts to lift once all that it hides can be drawn. Its time starts on the frame after, as after
+    // a scene that loaded at once: time made up for the wait would show as a jump.
+    const bool waits = group->Alpha() >= 1 && alpha < 1 && !Display::PicturesReady();
+    if (!waits && !std::exchange(waited, false)) {
+      const float step = speed * Frame::Delta(Clock::Real);
       group->SetAlpha(std::clamp(alpha, group->Alpha() - step, group->Alpha() + step));
       cover->TellCovered();
     }
+    waited |= waits;
     co_await Wait::NextFrame();
   }
   if (cover) cover->Finish(alpha);

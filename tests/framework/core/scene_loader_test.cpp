@@ -70,7 +70,7 @@ struct PicturesOnTheWay : Display::PictureSource {
   std::int64_t ready = std::numeric_limits<std::int64_t>::max();
 };
 
-TEST_F(SceneLoaderTest, AWholeCoverStartsToLiftOnceTheNewScenesPicturesHaveComeAndKeepsItsTime) {
+TEST_F(SceneLoaderTest, AWholeCoverWaitsForTheNewScenesPicturesAndThenTakesItsWholeTimeToLift) {
   PicturesOnTheWay pictures;
   EXPECT_FALSE(Display::Covered());
   SceneLoader::SwitchToScene("yard");
@@ -81,11 +81,18 @@ TEST_F(SceneLoaderTest, AWholeCoverStartsToLiftOnceTheNewScenesPicturesHaveComeA
   EXPECT_EQ(CoverAlpha(), 1);
   EXPECT_TRUE(Display::Covered());
   ASSERT_TRUE(WaitUntil([] { return CoverAlpha() < 1; }));
-  EXPECT_EQ(Frame::Number(), pictures.ready);
+  EXPECT_EQ(Frame::Number(), pictures.ready + 1);
   EXPECT_FALSE(Display::Covered());
-  EXPECT_NEAR(CoverAlpha(), 1 - 0.2f / 0.5f, 0.05f) << "the fade makes up for the wait";
-  Wait(0.35f);
-  EXPECT_FALSE(World::Get("FadeScreen").IsOn());
+  // Every step, the first among them, is a frame's share of the half second, as after a scene that loaded at once.
+  constexpr float kStep = 1.f / 60 / 0.5f;
+  float last = 1;
+  int frames = 1;
+  for (; World::Get("FadeScreen").IsOn(); ++frames) {
+    EXPECT_LE(last - CoverAlpha(), kStep + 1e-4f) << "frame " << frames << " of the lift";
+    last = CoverAlpha();
+    Step();
+  }
+  EXPECT_NEAR(frames, 31, 1);
 }
 
 TEST_F(SceneLoaderTest, RefusesNoSceneASecondSwitchAndAUsedHandler) {

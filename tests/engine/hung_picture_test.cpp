@@ -1,0 +1,63 @@
+// A picture whose read never ends, as that of a named pipe or of a network file that stalls.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "engine/content/content.h"
+#include "engine/draw/display.h"
+#include "engine/draw/renderer.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A picture of the art whose file is a pipe that nobody writes.
+class HungPictureTest : public EngineTest {
+ protected:
+  HungPictureTest() {
+    options.screenSize = {100, 100};
+    std::filesystem::create_directories(_art.Path() / "resources/slow");
+    std::ofstream(_art.Path() / "pictures.json")
+        << R"([{"path": "resources/slow/stalled", "bounds": [-9, -9, 9, 9], "pixels": [4, 4], "border": 0}])";
+    options.content.push_back({_files.Path(), _art.Path()});
+  }
+
+  void SetUp() override {
+    ASSERT_EQ(mkfifo(_pipe.c_str(), 0600), 0);
+    LoadScene("- {name: camera, depth: -10, Camera: {background: '#0000ff'}}");
+  }
+
+  // The reader that still waits gets an empty file, and ends.
+  void TearDown() override { close(open(_pipe.c_str(), O_WRONLY)); }
+
+ private:
+  TemporaryFolder _files;
+  TemporaryFolder _art;
+  std::filesystem::path _pipe = _art.Path() / "resources/slow/stalled.png";
+};
+
+TEST_F(HungPictureTest, CountsAsMissingAfterAFewSecondsAndDoesNotHoldUpTheEnd) {
+  World::Create("sprite").Add<Sprite>().Show(Resources::LoadPicture("slow/stalled"));
+  ExpectError("The picture stalled cannot be shown. It was not read within 5 seconds.");
+  auto renderer = Renderer::Offscreen();
+  Display::SetCovered(true);
+  const Clock::time_point start = Clock::now();
+  do {
+    renderer->DrawFrame();
+  } while (!Display::PicturesReady() && Clock::now() - start < std::chrono::seconds(10));
+  EXPECT_TRUE(Display::PicturesReady()) << "the cover would never lift";
+  EXPECT_NEAR(std::chrono::duration<double>(Clock::now() - start).count(), 5, 0.5);
+  EXPECT_EQ(renderer->Shot().At(50, 50), (platform::Rgba{0, 0, 255, 255})) << "drawn as a missing picture is";
+
+  // Its reader still waits, and nothing waits for it.
+  const Clock::time_point end = Clock::now();
+  renderer.reset();
+  EXPECT_LT(Clock::now() - end, std::chrono::milliseconds(200));
+}
+
+}  // namespace
