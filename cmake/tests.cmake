@@ -18,3 +18,5 @@ endfunction()
 
 # What ./check itself leans on, tried over small logs.
 add_test(NAME LeakCheckerBrokeDown COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/leak_checker_broke_down_test")
+# The version that every source of a commit is built with.
+add_test(NAME Version COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/version_test")
