@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "app/window_loop.h"
+#include "engine/base/log.h"
 #include "engine/draw/renderer.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -16,6 +17,14 @@ namespace {
 void Tell(const std::string& sentence) {
   fmt::print(stderr, "foodstands: {}\n", sentence);
   platform::ShowMessage(Application::ProductName(), sentence);
+}
+
+// Data of another version, as dpkg --force-depends may leave it, is played all the same, and said in one line.
+void WarnOfOtherData() {
+  const std::string data = platform::DataVersion();
+  if (data == Application::Version()) return;
+  Log::Warning("the data in {0} is of version {1}, the game of {2}: install foodstands-data {2}",
+               platform::DataRoot().string(), data.empty() ? "none" : data, Application::Version());
 }
 
 void Play(const CommandLine& line) {
@@ -29,6 +38,7 @@ void Play(const CommandLine& line) {
   }
   // A game installed without its data says so before a window opens.
   const ContentRoot content{platform::ContentFolder(), platform::ArtFolder()};
+  WarnOfOtherData();
 
   platform::Window window({.title = Application::ProductName(), .size = line.size, .fullscreen = line.fullscreen});
   Renderer renderer(window);

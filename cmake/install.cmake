@@ -84,6 +84,10 @@ foreach(file IN LISTS content_files)
   install(FILES "${file}" DESTINATION "share/foodstands/${folder}" COMPONENT data)
 endforeach()
 install(DIRECTORY "${PROJECT_BINARY_DIR}/art" DESTINATION share/foodstands COMPONENT data)
+# The program compares it with its own, as installing one package without the other may part them. In a build tree
+# it lies beside the program.
+file(CONFIGURE OUTPUT version CONTENT "@FOODSTANDS_VERSION@\n" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/version" DESTINATION share/foodstands COMPONENT data)
 
 foreach(component package IN ZIP_LISTS PACKAGE_COMPONENTS PACKAGE_NAMES)
   install(FILES app/copyright "${PROJECT_BINARY_DIR}/changelog.gz" DESTINATION share/doc/${package}
