@@ -20,7 +20,8 @@ using testing::HasSubstr;
 class ProgramTest : public testing::Test {
  protected:
   // Runs the real game in the test's folder, after the shell words in `before`, and returns its exit status.
-  int Run(std::string_view before, std::string_view options, const fs::path& game = platform::BuildTree() / "foodstands") {
+  int Run(std::string_view before, std::string_view options,
+          const fs::path& game = platform::BuildTree() / "foodstands") {
     const std::string line = fmt::format("cd '{}' && {} env ASAN_OPTIONS=detect_leaks=0 '{}' {} 2>said",
                                          folder.Path().string(), before, game.string(), options);
     const int status = std::system(line.c_str());
