@@ -18,5 +18,6 @@ endfunction()
 
 # What ./check itself leans on, tried over small logs.
 add_test(NAME LeakCheckerBrokeDown COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/leak_checker_broke_down_test")
-# The version that every source of a commit is built with.
+# What the packages are made with: the version of every source of a commit, and who answers for them.
 add_test(NAME Version COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/version_test")
+add_test(NAME DebianPackage COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/debian_package_test")
