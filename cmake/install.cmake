@@ -48,7 +48,7 @@ endfunction()
 # keeps its change log as changelog.gz.
 string(TIMESTAMP RELEASE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 string(TIMESTAMP RELEASE_DAY "%Y-%m-%d" UTC)
-# The manual page is dated and named by its version, from the same placeholders.
+# The manual page is dated and names its release, from the same placeholders.
 configure_file(app/foodstands.6 release-foodstands.6 @ONLY)
 compress("${PROJECT_BINARY_DIR}/release-foodstands.6" foodstands.6)
 configure_file(app/changelog.in release-changelog @ONLY)
