@@ -1,15 +1,18 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <map>
 #include <optional>
 
 #include "platform/build_facts.h"
 #include "platform/files.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -19,13 +22,17 @@ using testing::HasSubstr;
 
 class ProgramTest : public testing::Test {
  protected:
-  // Runs the real game in the test's folder, after the shell words in `before`, and returns its exit status.
+  // Runs the real game, `game`, in the test's folder, after the shell words in `before`, and returns its exit status.
+  // In its process, `refused` system calls fail first.
   int Run(std::string_view before, std::string_view options,
-          const fs::path& game = platform::BuildTree() / "foodstands") {
+          std::initializer_list<ChildProcess::Refusal> refused = {}) {
     const std::string line = fmt::format("cd '{}' && {} env ASAN_OPTIONS=detect_leaks=0 '{}' {} 2>said",
                                          folder.Path().string(), before, game.string(), options);
-    const int status = std::system(line.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ChildProcess::Run([&] {
+      if (refused.size() > 0 && !ChildProcess::Refuse(refused)) return ChildProcess::kNotArranged;
+      execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
+      return 127;
+    });
   }
   std::string Said() const { return platform::ReadFile(folder.Path() / "said").value_or(""); }
 
@@ -39,6 +46,7 @@ class ProgramTest : public testing::Test {
 
   TemporaryFolder folder;
   fs::path data = folder.Path() / "data";
+  fs::path game = platform::BuildTree() / "foodstands";
 };
 
 // Another process, which holds the data folder as a running game does until it is killed.
@@ -89,10 +97,39 @@ TEST_F(ProgramTest, ASecondGameOnOneDataFolderTouchesNeitherFileAndEndsWell) {
   EXPECT_EQ(Said(), "foodstands: There is no display to open a window on\n");
 }
 
+TEST_F(ProgramTest, WhereTheFolderCannotBeLockedTheGamePlaysAndSaysSo) {
+  fs::create_directory(data);
+  // As on a network home without a lock service.
+  const int status = Run("DISPLAY= WAYLAND_DISPLAY=", "--data data", {{SYS_flock, ENOLCK}});
+  if (status == ChildProcess::kNotArranged) GTEST_SKIP() << "This system does not let system calls be refused";
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(Said(),
+            "warning: The data folder data cannot be locked (No locks available): the game plays, but nothing keeps a "
+            "second one off it\nfoodstands: There is no display to open a window on\n");
+}
+
+TEST_F(ProgramTest, AGameLockThatCannotBeWrittenStillKeepsASecondGameOff) {
+  // As one start with sudo leaves it. Root may write anything, so the game runs as another user then.
+  fs::create_directory(data);
+  std::ofstream(data / "game.lock");
+  fs::permissions(data / "game.lock", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(folder.Path(), fs::perms::all);
+  fs::permissions(data, fs::perms::all);
+  const std::string another = geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups" : "";
+
+  EXPECT_EQ(Run(another + " env DISPLAY= WAYLAND_DISPLAY=", "--data data"), 1);
+  EXPECT_EQ(Said(), "foodstands: There is no display to open a window on\n");
+  const FirstGame first(data);
+  ASSERT_TRUE(first.Holds());
+  EXPECT_EQ(Run(another + " env DISPLAY= WAYLAND_DISPLAY=", "--data data"), 0);
+  EXPECT_THAT(Said(), HasSubstr("already running"));
+}
+
 // The game as its packages install it: games/foodstands, and share/foodstands with the build's data and a version.
 TEST_F(ProgramTest, AnInstalledGameNamesItsDataPackageAndPlaysOnWithDataOfAnotherVersion) {
   const TemporaryFolder installed(platform::BuildTree());
-  const fs::path game = installed.Path() / "games/foodstands", shared = installed.Path() / "share/foodstands";
+  game = installed.Path() / "games/foodstands";
+  const fs::path shared = installed.Path() / "share/foodstands";
   fs::create_directories(game.parent_path());
   fs::create_hard_link(platform::BuildTree() / "foodstands", game);
   fs::create_directories(shared);
@@ -102,7 +139,7 @@ TEST_F(ProgramTest, AnInstalledGameNamesItsDataPackageAndPlaysOnWithDataOfAnothe
       fmt::format("foodstands: {}/content is missing: install the package foodstands-data\n", shared.string());
   const std::string noWindow = "foodstands: There is no display to open a window on\n";
   const auto other = [&](std::string_view named) {
-    return fmt::format("warning: the data in {0} is of version {1}, the game of {2}: install foodstands-data {2}\n",
+    return fmt::format("warning: The data in {0} is of version {1}, the game of {2}: install foodstands-data {2}\n",
                        shared.string(), named, version) +
            noWindow;
   };
@@ -122,7 +159,7 @@ TEST_F(ProgramTest, AnInstalledGameNamesItsDataPackageAndPlaysOnWithDataOfAnothe
     if (file) platform::WriteFileSafely(shared / "version", *file);
     fs::remove(shared / "content");
     if (content) fs::create_directory_symlink(platform::BuildTree() / "content", shared / "content");
-    EXPECT_EQ(Run("DISPLAY= WAYLAND_DISPLAY=", "--data data", game), 1) << said;
+    EXPECT_EQ(Run("DISPLAY= WAYLAND_DISPLAY=", "--data data"), 1) << said;
     EXPECT_EQ(Said(), said);
   }
 }
