@@ -33,6 +33,14 @@ bool MayPlayWith(const platform::FileLock& lock, const std::filesystem::path& da
   return true;
 }
 
+// Data of another version, as dpkg --force-depends may leave it, is played all the same, and said in one line.
+void WarnOfOtherData() {
+  const std::string data = platform::DataVersion();
+  if (data == Application::Version()) return;
+  Log::Warning("The data in {0} is of version {1}, the game of {2}: install foodstands-data {2}",
+               platform::DataRoot().string(), data.empty() ? "none" : data, Application::Version());
+}
+
 void Play(const CommandLine& line) {
   const std::filesystem::path dataFolder = line.dataFolder.empty() ? platform::UserDataFolder() : line.dataFolder;
   platform::RequireWritableFolder(dataFolder);
@@ -40,6 +48,7 @@ void Play(const CommandLine& line) {
   if (!MayPlayWith(lock, dataFolder)) return;
   // A game installed without its data says so before a window opens.
   const ContentRoot content{platform::ContentFolder(), platform::ArtFolder()};
+  WarnOfOtherData();
 
   platform::Window window({.title = Application::ProductName(), .size = line.size, .fullscreen = line.fullscreen});
   Renderer renderer(window);

@@ -12,8 +12,7 @@ set(FOODSTANDS_CONTACT "" CACHE STRING "Who answers for the package, as Name <ad
 # The packages name who answers for them, and without a contact of its own that is whoever made the commit.
 set(PACKAGE_CONTACT "${FOODSTANDS_CONTACT}")
 if(NOT PACKAGE_CONTACT)
-  execute_process(COMMAND git log -1 "--format=%cn <%ce>" WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-                  OUTPUT_VARIABLE PACKAGE_CONTACT OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  run_version_script(PACKAGE_CONTACT --committer)
 endif()
 
 find_program(GZIP gzip REQUIRED)
@@ -45,11 +44,13 @@ function(compress source out)
   set(made_files ${made_files} "${PROJECT_BINARY_DIR}/${out}.gz" PARENT_SCOPE)
 endfunction()
 
-compress("${PROJECT_SOURCE_DIR}/app/foodstands.6" foodstands.6)
 # Dated from the commit (cmake/version.cmake), not from the build. A package whose version has no revision of its own
 # keeps its change log as changelog.gz.
 string(TIMESTAMP RELEASE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 string(TIMESTAMP RELEASE_DAY "%Y-%m-%d" UTC)
+# The manual page is dated and names its release, from the same placeholders.
+configure_file(app/foodstands.6 release-foodstands.6 @ONLY)
+compress("${PROJECT_BINARY_DIR}/release-foodstands.6" foodstands.6)
 configure_file(app/changelog.in release-changelog @ONLY)
 compress("${PROJECT_BINARY_DIR}/release-changelog" changelog)
 # The homepage and the screenshots that it publishes are named only when there is one.
@@ -83,6 +84,10 @@ foreach(file IN LISTS content_files)
   install(FILES "${file}" DESTINATION "share/foodstands/${folder}" COMPONENT data)
 endforeach()
 install(DIRECTORY "${PROJECT_BINARY_DIR}/art" DESTINATION share/foodstands COMPONENT data)
+# The program compares it with its own, as installing one package without the other may part them. In a build tree
+# it lies beside the program.
+file(CONFIGURE OUTPUT version CONTENT "@FOODSTANDS_VERSION@\n" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/version" DESTINATION share/foodstands COMPONENT data)
 
 foreach(component package IN ZIP_LISTS PACKAGE_COMPONENTS PACKAGE_NAMES)
   install(FILES app/copyright "${PROJECT_BINARY_DIR}/changelog.gz" DESTINATION share/doc/${package}

@@ -15,3 +15,7 @@ function(add_folder_tests name folder)
                          PROPERTIES LABELS ${name} TIMEOUT 600)
   endif()
 endfunction()
+
+# What the packages are made with: the version of every source of a commit, and who answers for them.
+add_test(NAME Version COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/version_test")
+add_test(NAME DebianPackage COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/debian_package_test")

@@ -7,7 +7,7 @@
 // are in files of their own: the game links only the version, so that it holds no path of the build.
 namespace platform {
 
-// The release, and which commit it was built from: 1.0.0+git<commits>.<commit>.
+// The release, and which commit it was built from: 1.0.0+git<date>.<time>.<commit>, the commit's time in UTC.
 std::string_view BuildVersion();
 
 // For the tools and tests, which read files of the checkout.

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/files.h"
+
 namespace platform {
 namespace {
 
@@ -11,6 +13,7 @@ namespace fs = std::filesystem;
 constexpr const char* kFolderName = "foodstands";
 // Where an installed tree keeps the program, beside its share folder.
 constexpr const char* kInstalledIn = "games";
+constexpr const char* kInstallData = " is missing: install the package foodstands-data";
 
 fs::path ProgramFolder() {
   std::error_code error;
@@ -19,19 +22,29 @@ fs::path ProgramFolder() {
   return program.parent_path();
 }
 
+bool Installed() { return ProgramFolder().filename() == kInstalledIn; }
+
 // An installed game reads only what was installed with it; a program in a build tree reads the tree's own content
 // link and art, so that the path of no checkout is built in.
 fs::path DataFolder(const char* name) {
-  const fs::path program = ProgramFolder();
-  const bool installed = program.filename() == kInstalledIn;
-  fs::path folder = installed ? program.parent_path() / "share" / kFolderName / name : program / name;
+  fs::path folder = DataRoot() / name;
   if (std::error_code error; !fs::is_directory(folder, error)) {
-    throw std::runtime_error(folder.string() + (installed ? " is missing: install the game again" : " is missing"));
+    throw std::runtime_error(folder.string() + (Installed() ? kInstallData : " is missing"));
   }
   return folder;
 }
 
 }  // namespace
+
+fs::path DataRoot() {
+  const fs::path program = ProgramFolder();
+  return Installed() ? program.parent_path() / "share" / kFolderName : program;
+}
+
+std::string DataVersion() {
+  const std::string text = ReadFile(DataRoot() / "version").value_or("");
+  return text.substr(0, text.find('\n'));
+}
 
 fs::path ContentFolder() { return DataFolder("content"); }
 

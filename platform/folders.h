@@ -1,11 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
-// Scenes, templates and sound: share/foodstands/content of a game installed in games/, else the content beside the
-// program in a build tree. Throws when it is missing.
+// Where the content, the art and the file `version` are: share/foodstands of a game installed in games/, else the
+// folder of the program in a build tree.
+std::filesystem::path DataRoot();
+
+// The version that the data was made with, from its file `version`; empty when it has none, as data made before it.
+std::string DataVersion();
+
+// Scenes, templates and sound: DataRoot()/content. Throws when it is missing.
 std::filesystem::path ContentFolder();
 
 // The PNG files and their index, which the build draws from the SVG art; found in the same way.

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "platform/build_facts.h"
 #include "platform/files.h"
@@ -21,12 +22,12 @@ using testing::HasSubstr;
 
 class ProgramTest : public testing::Test {
  protected:
-  // Runs the real game in the test's folder, after the shell words in `before`, and returns its exit status. In its
-  // process, `refused` system calls fail first.
+  // Runs the real game, `game`, in the test's folder, after the shell words in `before`, and returns its exit status.
+  // In its process, `refused` system calls fail first.
   int Run(std::string_view before, std::string_view options,
           std::initializer_list<ChildProcess::Refusal> refused = {}) {
-    const std::string line = fmt::format("cd '{}' && {} env ASAN_OPTIONS=detect_leaks=0 '{}/foodstands' {} 2>said",
-                                         folder.Path().string(), before, platform::BuildTree().string(), options);
+    const std::string line = fmt::format("cd '{}' && {} env ASAN_OPTIONS=detect_leaks=0 '{}' {} 2>said",
+                                         folder.Path().string(), before, game.string(), options);
     return ChildProcess::Run([&] {
       if (refused.size() > 0 && !ChildProcess::Refuse(refused)) return ChildProcess::kNotArranged;
       execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
@@ -45,6 +46,7 @@ class ProgramTest : public testing::Test {
 
   TemporaryFolder folder;
   fs::path data = folder.Path() / "data";
+  fs::path game = platform::BuildTree() / "foodstands";
 };
 
 // Another process, which holds the data folder as a running game does until it is killed.
@@ -121,6 +123,45 @@ TEST_F(ProgramTest, AGameLockThatCannotBeWrittenStillKeepsASecondGameOff) {
   ASSERT_TRUE(first.Holds());
   EXPECT_EQ(Run(another + " env DISPLAY= WAYLAND_DISPLAY=", "--data data"), 0);
   EXPECT_THAT(Said(), HasSubstr("already running"));
+}
+
+// The game as its packages install it: games/foodstands, and share/foodstands with the build's data and a version.
+TEST_F(ProgramTest, AnInstalledGameNamesItsDataPackageAndPlaysOnWithDataOfAnotherVersion) {
+  const TemporaryFolder installed(platform::BuildTree());
+  game = installed.Path() / "games/foodstands";
+  const fs::path shared = installed.Path() / "share/foodstands";
+  fs::create_directories(game.parent_path());
+  fs::create_hard_link(platform::BuildTree() / "foodstands", game);
+  fs::create_directories(shared);
+  fs::create_directory_symlink(platform::BuildTree() / "art", shared / "art");
+  const std::string version(platform::BuildVersion());
+  const std::string missing =
+      fmt::format("foodstands: {}/content is missing: install the package foodstands-data\n", shared.string());
+  const std::string noWindow = "foodstands: There is no display to open a window on\n";
+  const auto other = [&](std::string_view named) {
+    return fmt::format("warning: The data in {0} is of version {1}, the game of {2}: install foodstands-data {2}\n",
+                       shared.string(), named, version) +
+           noWindow;
+  };
+  constexpr std::string_view kEarlier = "1.0.0+git20240101.000000.0123456789";
+  struct Case {
+    std::optional<std::string> file;
+    bool content;
+    std::string said;
+  };
+  for (const auto& [file, content, said] : {
+           Case{version + "\n", false, missing},
+           Case{version + "\n", true, noWindow},
+           Case{fmt::format("{}\n", kEarlier), true, other(kEarlier)},
+           Case{std::nullopt, true, other("none")},
+       }) {
+    fs::remove(shared / "version");
+    if (file) platform::WriteFileSafely(shared / "version", *file);
+    fs::remove(shared / "content");
+    if (content) fs::create_directory_symlink(platform::BuildTree() / "content", shared / "content");
+    EXPECT_EQ(Run("DISPLAY= WAYLAND_DISPLAY=", "--data data"), 1) << said;
+    EXPECT_EQ(Said(), said);
+  }
 }
 
 // Runs what follows it on a screen of its own. The game must show a box, which is closed as soon as it is seen.

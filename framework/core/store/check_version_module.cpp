@@ -31,7 +31,8 @@ struct Checker : Tracked {
 using Version = std::vector<int>;
 
 std::optional<Version> ParseVersion(std::string_view text) {
-  // What follows a + names the build of a release, such as the game's own +git<commits>.<commit>, and compares alike.
+  // What follows a + names the build of a release, such as the game's own +git<date>.<time>.<commit>: it compares
+  // alike.
   text = text.substr(0, text.find('+'));
   Version version;
   for (const std::string& part : Text::Split(text, '.')) {
