@@ -17,6 +17,9 @@ constexpr float kDark = 0.9f;
 constexpr float kVisible = 0.01f;
 constexpr float kDarkWithoutCover = 0.99f;
 constexpr float kVisibleWithoutCover = 0.1f;
+// The most real time that one frame moves the cover by: two frames at the window's pace. A long frame, such as the
+// first one that draws a new scene's pictures under the cover, would otherwise show as a jump.
+constexpr float kLongestStep = 2.f / 60;
 
 using Receivers = std::vector<InterfaceHandle<IFadeCallbackReceiver>>;
 
@@ -111,7 +114,7 @@ Routine ServiceFade::FadeJob(Handle<ServiceFade> cover, float alpha, float durat
     // a scene that loaded at once: time made up for the wait would show as a jump.
     const bool waits = group->Alpha() >= 1 && alpha < 1 && !Display::PicturesReady();
     if (!waits && !std::exchange(waited, false)) {
-      const float step = speed * Frame::Delta(Clock::Real);
+      const float step = speed * std::min(Frame::Delta(Clock::Real), kLongestStep);
       group->SetAlpha(std::clamp(alpha, group->Alpha() - step, group->Alpha() + step));
       cover->TellCovered();
     }

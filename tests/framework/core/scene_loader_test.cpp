@@ -84,15 +84,22 @@ TEST_F(SceneLoaderTest, AWholeCoverWaitsForTheNewScenesPicturesAndThenTakesItsWh
   EXPECT_EQ(Frame::Number(), pictures.ready + 1);
   EXPECT_FALSE(Display::Covered());
   // Every step, the first among them, is a frame's share of the half second, as after a scene that loaded at once.
+  // A long frame, as a window's first drawing of the pictures may be, moves it by no more than two frames would.
   constexpr float kStep = 1.f / 60 / 0.5f;
+  constexpr int kLongFrame = 3;
   float last = 1;
   int frames = 1;
   for (; World::Get("FadeScreen").IsOn(); ++frames) {
-    EXPECT_LE(last - CoverAlpha(), kStep + 1e-4f) << "frame " << frames << " of the lift";
+    const float most = frames == kLongFrame + 1 ? 2 * kStep : kStep;
+    EXPECT_LE(last - CoverAlpha(), most + 1e-4f) << "frame " << frames << " of the lift";
     last = CoverAlpha();
-    Step();
+    if (frames == kLongFrame) {
+      Runtime::Current().Step(0.1f);
+    } else {
+      Step();
+    }
   }
-  EXPECT_NEAR(frames, 31, 1);
+  EXPECT_NEAR(frames, 30, 1);
 }
 
 TEST_F(SceneLoaderTest, RefusesNoSceneASecondSwitchAndAUsedHandler) {
