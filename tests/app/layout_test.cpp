@@ -430,7 +430,9 @@ class LayoutWatch {
         {"bottom", BareBand({0, 0.5f}, {screen.x, 0}, {0, 1})},
         {"top", BareBand({0, screen.y - 0.5f}, {screen.x, 0}, {0, -1})}};
     for (const auto& [edge, band] : bands) {
-      if (band) Report(scene, "bare", "", fmt::format("the {} edge shows the camera's bare background {}", edge, Describe(*band)));
+      if (!band) continue;
+      Report(scene, "bare", "",
+             fmt::format("the {} edge shows the camera's bare background {}", edge, Describe(*band)));
     }
   }
 
