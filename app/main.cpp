@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "app/window_loop.h"
+#include "engine/base/log.h"
 #include "engine/draw/renderer.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -18,15 +19,25 @@ void Tell(const std::string& sentence) {
   platform::ShowMessage(Application::ProductName(), sentence);
 }
 
+// Two games on one folder would each save over the other's progress. Only a lock that another game holds keeps this
+// one from playing: where there are no locks, as on a network home without a lock service, it plays without.
+bool MayPlayWith(const platform::FileLock& lock, const std::filesystem::path& dataFolder) {
+  if (lock.IsHeldElsewhere()) {
+    Tell(fmt::format("{} is already running with the data folder {}", Application::ProductName(), dataFolder.string()));
+    return false;
+  }
+  if (!lock.IsHeld()) {
+    Log::Warning("The data folder {} cannot be locked ({}): the game plays, but nothing keeps a second one off it",
+                 dataFolder.string(), lock.Failure());
+  }
+  return true;
+}
+
 void Play(const CommandLine& line) {
   const std::filesystem::path dataFolder = line.dataFolder.empty() ? platform::UserDataFolder() : line.dataFolder;
   platform::RequireWritableFolder(dataFolder);
-  // Two games on one folder would each save over the other's progress.
   const platform::FileLock lock(dataFolder / "game.lock");
-  if (!lock.IsHeld()) {
-    Tell(fmt::format("{} is already running with the data folder {}", Application::ProductName(), dataFolder.string()));
-    return;
-  }
+  if (!MayPlayWith(lock, dataFolder)) return;
   // A game installed without its data says so before a window opens.
   const ContentRoot content{platform::ContentFolder(), platform::ArtFolder()};
 

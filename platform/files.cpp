@@ -129,10 +129,13 @@ void RequireWritableFolder(const fs::path& folder) {
 }
 
 FileLock::FileLock(const fs::path& file) : _descriptor(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
-  if (_descriptor < 0) throw std::system_error(errno, std::generic_category(), "Cannot open " + file.string());
-  _isHeld = flock(_descriptor, LOCK_EX | LOCK_NB) == 0;
+  // A lock needs no leave to write, which a file left by another user, as one start with sudo leaves it, refuses.
+  if (_descriptor < 0) _descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (_descriptor < 0 || flock(_descriptor, LOCK_EX | LOCK_NB) != 0) _failure.assign(errno, std::generic_category());
 }
 
-FileLock::~FileLock() { close(_descriptor); }
+FileLock::~FileLock() {
+  if (_descriptor >= 0) close(_descriptor);
+}
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace platform {
 
@@ -27,7 +28,7 @@ std::filesystem::path Followed(const std::filesystem::path& file);
 void RequireWritableFolder(const std::filesystem::path& folder);
 
 // An advisory lock on a file, which is made if need be. It is held while this object lives, or until the process
-// ends in any way. Throws when the file cannot be opened.
+// ends in any way.
 class FileLock {
  public:
   explicit FileLock(const std::filesystem::path& file);
@@ -35,12 +36,16 @@ class FileLock {
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
-  // False when another process holds it.
-  bool IsHeld() const { return _isHeld; }
+  bool IsHeld() const { return !_failure; }
+  // Only this means that another process holds it: a file system without locks, as a network home may be, fails
+  // otherwise.
+  bool IsHeldElsewhere() const { return _failure == std::errc::operation_would_block; }
+  // Why it is not held.
+  std::string Failure() const { return _failure.message(); }
 
  private:
   int _descriptor;
-  bool _isHeld;
+  std::error_code _failure;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -157,6 +158,26 @@ PreferenceValues ReadUnchecked(const fs::path& file, const PreferenceRules& rule
   return stored.fault.empty() ? ReadKeys(stored.object, {}, rules).values : PreferenceValues{};
 }
 
+struct Recovered {
+  PreferenceValues values;
+  // Such as "the 2 values that can be read in preferences.json are used".
+  std::string outcome;
+};
+
+// Of files whose check values cannot be trusted, the one that holds more is read: a wrong check value must not cost
+// more than none. The first wins a tie.
+Recovered ReadFullest(const std::vector<fs::path>& files, const PreferenceRules& rules) {
+  Recovered recovered{.outcome = "the game starts afresh"};
+  for (const fs::path& file : files) {
+    PreferenceValues values = ReadUnchecked(file, rules);
+    if (values.size() <= recovered.values.size()) continue;
+    recovered.outcome =
+        fmt::format("the {} values that can be read in {} are used", values.size(), file.filename().string());
+    recovered.values = std::move(values);
+  }
+  return recovered;
+}
+
 bool Write(const fs::path& file, const std::string& text, std::string_view failure) {
   try {
     platform::WriteFileSafely(file, text);
@@ -190,24 +211,34 @@ std::vector<int> AsideNumbers(const fs::path& file) {
   return numbers;
 }
 
-// Returns the name it is kept under. A link leaves the file in place until it is mended: a kill in between must not
-// look like a fresh start. Only the latest few are kept, as damage that cannot be mended on a full disk is set aside
-// again at every start.
+// Where there is no hard link (FAT, or a link's target on another disk), a plain file is copied aside and stays until
+// the mended file takes its place: neither a kill nor a full disk in between may leave the folder without it. What
+// is no plain file makes way.
+std::error_code CopyAside(const fs::path& file, const fs::path& target, const fs::path& aside) {
+  std::error_code error;
+  const std::optional<std::string> bytes = platform::ReadPlainFile(target, std::numeric_limits<std::size_t>::max());
+  if (!bytes) {
+    fs::rename(file, aside, error);
+    return error;
+  }
+  try {
+    platform::WriteFileSafely(aside, *bytes);
+  } catch (const std::system_error& failure) {
+    error = failure.code();
+  }
+  return error;
+}
+
+// Returns the name it is kept under. A link stays where it is, so that the mended file is written where it points.
+// Only the latest few are kept, as damage that cannot be mended on a full disk is set aside again at every start.
 std::string SetAside(const fs::path& file) {
   constexpr std::size_t kKept = 3;
   const std::vector<int> numbers = AsideNumbers(file);
   const fs::path aside = AsideName(file, numbers.empty() ? 1 : numbers.back() + 1);
-  std::error_code error;
   const fs::path target = platform::Followed(file);
+  std::error_code error;
   fs::create_hard_link(target, aside, error);
-  // Without a hard link (FAT, or a link's target on another disk) a plain file is moved aside. A link stays where it
-  // is, so that the mended file is written where it points, and its target is copied aside instead.
-  if (error && target != file) {
-    error.clear();
-    fs::copy_file(target, aside, error);
-  } else if (error) {
-    fs::rename(file, aside, error);
-  }
+  if (error) error = CopyAside(file, target, aside);
   if (error) return "nothing, as it cannot be set aside";
   const std::size_t older = numbers.size() - std::min(numbers.size(), kKept - 1);
   for (std::size_t index = 0; index < older; ++index) fs::remove(AsideName(file, numbers[index]), error);
@@ -230,7 +261,7 @@ PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceRules rules)
 PreferenceValues PreferenceFile::Load() const {
   platform::RemoveStaleDrafts(_file);
   platform::RemoveStaleDrafts(_copy);
-  if (!Exists(_file) && !Exists(_copy)) return {};
+  if (!Exists(_file) && !Exists(_copy)) return RecoverSetAside();
   const Reading lastGood = Read(_copy, {}, _rules);
   const Reading reading = Read(_file, lastGood, _rules);
   if (reading.isRefused && !lastGood.faults.empty()) return Recover(reading.faults, lastGood.faults);
@@ -246,27 +277,35 @@ PreferenceValues PreferenceFile::Load() const {
   return reading.values;
 }
 
-// Both are set aside, and the one that holds more is read as a file of an older game: a wrong check value must not
-// cost more than none.
+// Both are set aside, and the one that holds more is read as a file of an older game.
 PreferenceValues PreferenceFile::Recover(const std::vector<std::string>& fileFaults,
                                          const std::vector<std::string>& copyFaults) const {
-  PreferenceValues values = ReadUnchecked(_file, _rules);
-  const fs::path* source = &_file;
-  if (PreferenceValues copied = ReadUnchecked(_copy, _rules); copied.size() > values.size()) {
-    values = std::move(copied);
-    source = &_copy;
-  }
-  const std::string outcome = values.empty() ? "the game starts afresh"
-                                             : fmt::format("the {} values that can be read in {} are used",
-                                                           values.size(), source->filename().string());
+  Recovered recovered = ReadFullest({_file, _copy}, _rules);
   std::vector<std::string> kept;
   for (const fs::path* each : {&_file, &_copy}) {
     if (Exists(*each)) kept.push_back(SetAside(*each));
   }
   Log::Warning("Neither {} ({}) nor its last good copy ({}) passes its check: what is there is kept as {}, and {}",
-               _file.string(), Listed(fileFaults), Listed(copyFaults), fmt::join(kept, " and "), outcome);
-  Save(values);
-  return values;
+               _file.string(), Listed(fileFaults), Listed(copyFaults), fmt::join(kept, " and "), recovered.outcome);
+  Save(recovered.values);
+  return std::move(recovered.values);
+}
+
+// An older game moved both files aside before it wrote the mended one, and a full disk or a kill in between left the
+// values only there.
+PreferenceValues PreferenceFile::RecoverSetAside() const {
+  std::vector<fs::path> newest;
+  for (const fs::path& each : {_file, _copy}) {
+    if (const std::vector<int> numbers = AsideNumbers(each); !numbers.empty()) {
+      newest.push_back(AsideName(each, numbers.back()));
+    }
+  }
+  if (newest.empty()) return {};
+  Recovered recovered = ReadFullest(newest, _rules);
+  Log::Warning("Neither {} nor its last good copy is there, but what was set aside is: {}", _file.string(),
+               recovered.outcome);
+  Save(recovered.values);
+  return std::move(recovered.values);
 }
 
 void PreferenceFile::Warn(const fs::path& file, const std::vector<std::string>& faults, std::string_view instead) {

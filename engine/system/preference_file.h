@@ -14,7 +14,8 @@ class PreferenceFile {
   PreferenceFile(const std::filesystem::path& folder, PreferenceRules rules);
 
   // A damaged or missing file is set aside and mended from the copy. When neither passes its check, what can be read
-  // of the one that holds more is used. Without either file the player starts afresh.
+  // of the one that holds more is used. Without either file, the same goes for the latest of each set aside, and
+  // without those the player starts afresh.
   PreferenceValues Load() const;
   // Logs a failure and returns false; the old file then stands.
   bool Save(const PreferenceValues& values) const;
@@ -25,6 +26,7 @@ class PreferenceFile {
  private:
   PreferenceValues Recover(const std::vector<std::string>& fileFaults,
                            const std::vector<std::string>& copyFaults) const;
+  PreferenceValues RecoverSetAside() const;
   // Sets the file aside, if it is there, and says why.
   static void Warn(const std::filesystem::path& file, const std::vector<std::string>& faults, std::string_view instead);
 

@@ -24,15 +24,14 @@ using LongRunTest = GameTest;
 
 }  // namespace
 
-TEST_P(ChainTest, AllFifteenGamesArePlayedFromAFirstStartWithARestartOnTheWay) {
+TEST_P(ChainTest, EveryGameIsPlayedFromAFirstStartWithARestartOnTheWay) {
   const auto [age, platform] = GetParam();
   options.platform = platform;
   options.online = platform == Platform::Android;
   Start();
   ASSERT_TRUE(Journey::ChooseAge(*this, age));
 
-  const std::vector<GameId> games = GamesInOrder();
-  ASSERT_EQ(games.size(), 15u);
+  const std::vector<GameId> games = UnlockChain::Games();
   for (const GameId game : games) {
     SCOPED_TRACE(SceneNameOf(game));
     const int coins = CoinsController::GetCoins();
@@ -65,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(WholeGame, ChainTest,
 TEST_F(LongRunTest, CountsAndMemoryAreLevelAfterAHundredSceneChanges) {
   // Thirty scene changes. Each game is left in the middle of its play.
   const auto tour = [this] {
-    for (const GameId game : GamesInOrder()) {
+    for (const GameId game : UnlockChain::Games()) {
       Open(SceneNameOf(game));
       Robot(*this).PlayUntil([] { return false; }, 12);
       Open("LevelSelection");
@@ -75,7 +74,7 @@ TEST_F(LongRunTest, CountsAndMemoryAreLevelAfterAHundredSceneChanges) {
     TakeEvents();
     return std::tuple(World::Objects().size(), Tweens::Count(), Routines::Count());
   };
-  StartWithPreferences(Journey::UnlockedUpTo(SceneNameOf(GamesInOrder().back())));
+  StartWithPreferences(Journey::UnlockedUpTo(SceneNameOf(UnlockChain::Games().back())));
   tour();
   const auto counts = tour();
   const std::size_t bytes = BytesInUse();

@@ -265,6 +265,10 @@ bool IsEffect(const Object& object) {
                              [&](std::string_view part) { return Text::Contains(name, part); });
 }
 
+bool IsGameScene(const std::string& scene) {
+  return UnlockChain::PlayedIn(EnumNamed<Mirel::Scenes>(scene).value_or(Mirel::Scenes::None)).has_value();
+}
+
 const Stand* StandOf(const std::string& scene) {
   const auto found = std::ranges::find(kStands, scene, &Stand::scene);
   return found == kStands.end() ? nullptr : &*found;
@@ -312,6 +316,7 @@ class LayoutWatch {
   // For every frame; it does its work only now and then.
   void Look() {
     if (_game.Time() < _next || GameProbe::IsLoading()) return;
+    if (!StandOf(_game.SceneName()) && IsGameScene(_game.SceneName())) _unlisted.insert(_game.SceneName());
     // Behind the pop-up, only the edges.
     if (GameProbe::IsPopupShowing()) {
       CheckEdges(_game.SceneName());
@@ -334,6 +339,9 @@ class LayoutWatch {
   // the content would leave the checks with nothing to check.
   void Fail() const {
     for (const auto& [key, fault] : _faults) ADD_FAILURE() << fault;
+    for (const std::string& scene : _unlisted) {
+      ADD_FAILURE() << scene << " is a game's scene, and has no stand in kStands";
+    }
     for (const std::string& scene : _scenes) {
       for (const std::string& part : StandOf(scene)->targets) {
         if (!_targetsFound.contains({scene, part})) {
@@ -519,6 +527,7 @@ class LayoutWatch {
   std::map<std::string, Seen> _before;
   std::map<std::string, std::string> _faults;
   std::set<std::string> _scenes;
+  std::set<std::string> _unlisted;
   // Scene and target.
   std::set<std::pair<std::string, std::string>> _targetsFound;
 };
@@ -538,7 +547,7 @@ class LayoutTest : public MiniGameTest, public testing::WithParamInterface<std::
 
 std::vector<std::string> Games() {
   std::vector<std::string> games;
-  for (const GameId game : GamesInOrder()) games.push_back(SceneNameOf(game));
+  for (const GameId game : UnlockChain::Games()) games.push_back(SceneNameOf(game));
   return games;
 }
 

@@ -22,17 +22,19 @@ std::vector<std::uint32_t> Seeds() {
   return seeds;
 }
 
+// The shell's scenes, and every scene of a game.
 std::vector<Scenes> PlayedScenes() {
-  std::vector<Scenes> scenes{Scenes::MainMenu,    Scenes::LevelSelection, Scenes::Jukebox,      Scenes::RateMeScene,
-                             Scenes::CafeCooking, Scenes::FairCooking,    Scenes::CircusCooking};
-  for (const GameId game : GamesInOrder()) scenes.push_back(UnlockChain::SceneOf(game));
+  std::vector<Scenes> scenes{Scenes::MainMenu, Scenes::LevelSelection, Scenes::Jukebox, Scenes::RateMeScene};
+  for (const Scenes scene : EnumValues<Scenes>()) {
+    if (UnlockChain::PlayedIn(scene)) scenes.push_back(scene);
+  }
   return scenes;
 }
 
 // Everything that the child has earned, as numbers that may only grow.
 std::vector<int> Earnings() {
   std::vector<int> earnings{CoinsController::GetCoins()};
-  for (const GameId game : GamesInOrder()) {
+  for (const GameId game : UnlockChain::Games()) {
     earnings.push_back(IsOpen(game));
     earnings.push_back(IsFinished(game));
   }
@@ -107,7 +109,7 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<std::tupl
   }
 
   const Scenes _scene = std::get<Scenes>(GetParam());
-  const std::optional<GameId> _counter = UnlockChain::GameOf(UnlockChain::CounterOf(_scene));
+  const std::optional<GameId> _counter = UnlockChain::PlayedIn(_scene);
   const GameId _game = _counter.value_or(kFirstGame);
 };
 

@@ -1,14 +1,17 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <map>
 
 #include "platform/build_facts.h"
 #include "platform/files.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -18,12 +21,17 @@ using testing::HasSubstr;
 
 class ProgramTest : public testing::Test {
  protected:
-  // Runs the real game in the test's folder, after the shell words in `before`, and returns its exit status.
-  int Run(std::string_view before, std::string_view options) {
+  // Runs the real game in the test's folder, after the shell words in `before`, and returns its exit status. In its
+  // process, `refused` system calls fail first.
+  int Run(std::string_view before, std::string_view options,
+          std::initializer_list<ChildProcess::Refusal> refused = {}) {
     const std::string line = fmt::format("cd '{}' && {} env ASAN_OPTIONS=detect_leaks=0 '{}/foodstands' {} 2>said",
                                          folder.Path().string(), before, platform::BuildTree().string(), options);
-    const int status = std::system(line.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ChildProcess::Run([&] {
+      if (refused.size() > 0 && !ChildProcess::Refuse(refused)) return ChildProcess::kNotArranged;
+      execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
+      return 127;
+    });
   }
   std::string Said() const { return platform::ReadFile(folder.Path() / "said").value_or(""); }
 
@@ -85,6 +93,34 @@ TEST_F(ProgramTest, ASecondGameOnOneDataFolderTouchesNeitherFileAndEndsWell) {
   first.Kill();
   EXPECT_EQ(Run("DISPLAY= WAYLAND_DISPLAY=", "--data data"), 1);
   EXPECT_EQ(Said(), "foodstands: There is no display to open a window on\n");
+}
+
+TEST_F(ProgramTest, WhereTheFolderCannotBeLockedTheGamePlaysAndSaysSo) {
+  fs::create_directory(data);
+  // As on a network home without a lock service.
+  const int status = Run("DISPLAY= WAYLAND_DISPLAY=", "--data data", {{SYS_flock, ENOLCK}});
+  if (status == ChildProcess::kNotArranged) GTEST_SKIP() << "This system does not let system calls be refused";
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(Said(),
+            "warning: The data folder data cannot be locked (No locks available): the game plays, but nothing keeps a "
+            "second one off it\nfoodstands: There is no display to open a window on\n");
+}
+
+TEST_F(ProgramTest, AGameLockThatCannotBeWrittenStillKeepsASecondGameOff) {
+  // As one start with sudo leaves it. Root may write anything, so the game runs as another user then.
+  fs::create_directory(data);
+  std::ofstream(data / "game.lock");
+  fs::permissions(data / "game.lock", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(folder.Path(), fs::perms::all);
+  fs::permissions(data, fs::perms::all);
+  const std::string another = geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups" : "";
+
+  EXPECT_EQ(Run(another + " env DISPLAY= WAYLAND_DISPLAY=", "--data data"), 1);
+  EXPECT_EQ(Said(), "foodstands: There is no display to open a window on\n");
+  const FirstGame first(data);
+  ASSERT_TRUE(first.Holds());
+  EXPECT_EQ(Run(another + " env DISPLAY= WAYLAND_DISPLAY=", "--data data"), 0);
+  EXPECT_THAT(Said(), HasSubstr("already running"));
 }
 
 // Runs what follows it on a screen of its own. The game must show a box, which is closed as soon as it is seen.

@@ -13,12 +13,6 @@
 // Longer than any game can last, however it has gone so far.
 inline constexpr float kLongestGame = 900;
 
-inline std::vector<GameId> GamesInOrder() {
-  std::vector<GameId> games{kFirstGame};
-  while (const std::optional<GameId> next = UnlockChain::Next(games.back())) games.push_back(*next);
-  return games;
-}
-
 inline std::string SceneNameOf(GameId game) { return EnumName(UnlockChain::SceneOf(game)); }
 
 inline bool IsFinished(GameId game) {

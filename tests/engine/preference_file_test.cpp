@@ -1,66 +1,163 @@
 #include "engine/system/preference_file.h"
 
-#include <gtest/gtest.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <csignal>
-#include <cstddef>
 #include <fstream>
-#include <functional>
+#include <optional>
+#include <set>
 
 #include "platform/files.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using ChildProcess::kNotArranged;
 
-// Runs `work` in a copy of this process that cannot make hard links, as on FAT. False if that cannot be arranged.
-bool RanWithoutHardLinks(const std::function<void()>& work) {
-  const pid_t child = fork();
-  if (child == 0) {
-    std::array<sock_filter, 5> rules = {{
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_link, 2, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_linkat, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
-    }};
-    const sock_fprog program{.len = rules.size(), .filter = rules.data()};
-    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
-      _exit(2);
-    }
-    work();
-    _exit(0);
+// In this process from now on, hard links cannot be made, as on FAT.
+bool RefuseHardLinks() { return ChildProcess::Refuse({{SYS_link, EPERM}, {SYS_linkat, EPERM}}); }
+
+int Coins(const PreferenceValues& values) {
+  const auto coins = values.find("coins");
+  return coins == values.end() ? 0 : std::get<int>(coins->second);
+}
+
+// A FAT file system, as on a USB stick, in a small image mounted through FUSE.
+class FatImage {
+ public:
+  // What this machine lacks for one, or nothing.
+  static std::string Missing() {
+    if (!fs::exists("/dev/fuse")) return "/dev/fuse";
+    if (std::system("command -v mkfs.vfat fusefat fusermount >/dev/null") != 0)
+      return "mkfs.vfat, fusefat or fusermount";
+    return "";
   }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+
+  FatImage() {
+    fs::create_directory(Folder());
+    if (!Shell("truncate -s 1M image && mkfs.vfat image >/dev/null && fusefat -o rw+ image stick >/dev/null 2>&1")) {
+      throw std::runtime_error("Cannot mount a FAT image with fusefat");
+    }
+  }
+  ~FatImage() { Shell("fusermount -u stick"); }
+  FatImage(const FatImage&) = delete;
+  FatImage& operator=(const FatImage&) = delete;
+
+  fs::path Folder() const { return _folder.Path() / "stick"; }
+  void SetFull(bool full) const {
+    Shell(full ? "dd if=/dev/zero of=stick/filler bs=4k 2>/dev/null" : "rm stick/filler");
+  }
+
+ private:
+  bool Shell(const std::string& line) const {
+    return std::system(fmt::format("cd '{}' && {}", _folder.Path().string(), line).c_str()) == 0;
+  }
+
+  TemporaryFolder _folder;
+};
+
+// A folder without hard links, as on a USB stick: a real FAT image where FUSE is there, and in any case a stand-in, in
+// which the process can make no hard links. Each start runs in a process of its own.
+class StickTest : public testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (!GetParam()) return;
+    if (const std::string missing = FatImage::Missing(); !missing.empty()) {
+      GTEST_SKIP() << "A FAT image needs " << missing << "; the stand-in without hard links runs in its place";
+    }
+    _fat.emplace();
+  }
+
+  fs::path Folder() const { return _fat ? _fat->Folder() : _folder.Path(); }
+  PreferenceFile File() const { return {Folder(), {}}; }
+  void SetFull(bool full) {
+    if (_fat) _fat->SetFull(full);
+    _isFull = full;
+  }
+
+  // Saved, and then changed by hand in the file, or in both it and its copy, so that they fail their checks.
+  void SaveAndEdit(bool both) const {
+    for (const fs::path& each : fs::directory_iterator(Folder())) fs::remove(each);
+    ASSERT_TRUE(File().Save({{"coins", 12}, {"name", "Ann"}}));
+    for (const char* name : {"preferences.json", "preferences.last-good.json"}) {
+      std::string text = platform::ReadFile(Folder() / name).value_or("");
+      text.replace(text.find("12"), 2, "13");
+      // FUSE's FAT does not shorten a file that is opened to be written anew.
+      platform::WriteFileSafely(Folder() / name, text);
+      if (!both) break;
+    }
+  }
+
+  // In the process of a start. False when the stand-in cannot be arranged.
+  bool Enter() const {
+    if (_fat) return true;
+    if (!RefuseHardLinks()) return false;
+    if (_isFull) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit full{5, 5};
+      setrlimit(RLIMIT_FSIZE, &full);
+    }
+    return true;
+  }
+  // The coins that a start loads.
+  int Start() const {
+    return ChildProcess::Run([&] { return Enter() ? Coins(File().Load()) : kNotArranged; });
+  }
+
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const fs::path& each : fs::directory_iterator(Folder())) names.insert(each.filename().string());
+    return names;
+  }
+
+  TemporaryFolder _folder;
+  std::optional<FatImage> _fat;
+  bool _isFull = false;
+};
+
+TEST_P(StickTest, OnAFullStickEveryStartHasTheCoinsAndTheFirstWithRoomMendsThem) {
+  for (const bool both : {false, true}) {
+    const int coins = both ? 13 : 12;
+    SaveAndEdit(both);
+    SetFull(true);
+    for (int start = 1; start <= 3; ++start) {
+      const int started = Start();
+      if (started == kNotArranged) GTEST_SKIP() << "This system does not let system calls be refused";
+      EXPECT_EQ(started, coins) << "start " << start << (both ? ", both edited" : "");
+      EXPECT_TRUE(platform::ReadFile(Folder() / "preferences.json")) << "start " << start;
+    }
+    SetFull(false);
+    EXPECT_EQ(Start(), coins);
+    const std::set<std::string> mended = Names();
+    EXPECT_EQ(Start(), coins);
+    EXPECT_EQ(Names(), mended);
+  }
 }
 
-TEST(PreferenceFileTest, WhereADamagedFileCannotBeLinkedAsideTheCopyStillStands) {
-  const TemporaryFolder folder;
-  const PreferenceFile file(folder.Path(), {});
-  ASSERT_TRUE(file.Save({{"coins", 12}}));
-  std::ofstream(folder.Path() / "preferences.json") << "{\"coins\": 1";
-  const bool ran = RanWithoutHardLinks([&] {
-    // A full disk as well, so that the file is not mended.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit full{5, 5};
-    setrlimit(RLIMIT_FSIZE, &full);
-    file.Load();
-  });
-  if (!ran) GTEST_SKIP() << "This system does not let system calls be refused";
-  ASSERT_FALSE(fs::exists(folder.Path() / "preferences.json"));
-  EXPECT_EQ(platform::ReadFile(folder.Path() / "preferences.damaged-1.json"), "{\"coins\": 1");
-  EXPECT_EQ(file.Load(), PreferenceValues({{"coins", 12}}));
+TEST_P(StickTest, AKillAtAnyStepOfAStartThatSetsBothAsideKeepsTheCoins) {
+  std::set<int> seen;
+  for (int step = 0;; ++step) {
+    SaveAndEdit(true);
+    if (!ChildProcess::KilledAtStep(step, [&] {
+          if (Enter()) File().Load();
+        })) {
+      break;
+    }
+    EXPECT_TRUE(platform::ReadFile(Folder() / "preferences.json")) << "killed at step " << step;
+    seen.insert(Start());
+  }
+  if (seen.contains(kNotArranged)) GTEST_SKIP() << "This system does not let system calls be refused";
+  EXPECT_THAT(seen, testing::ElementsAre(13));
 }
+
+INSTANTIATE_TEST_SUITE_P(PreferenceFile, StickTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& onFat) {
+                           return onFat.param ? "OnFat" : "WithoutHardLinks";
+                         });
 
 TEST(PreferenceFileTest, ALinkedFileThatCannotBeLinkedAsideStaysLinkedAndIsMendedWhereItPoints) {
   const TemporaryFolder folder;
@@ -71,7 +168,12 @@ TEST(PreferenceFileTest, ALinkedFileThatCannotBeLinkedAsideStaysLinkedAndIsMende
   fs::rename(link, target);
   fs::create_symlink(target, link);
   std::ofstream(target) << "{\"coins\": 1";
-  if (!RanWithoutHardLinks([&] { file.Load(); })) GTEST_SKIP() << "This system does not let system calls be refused";
+  const int status = ChildProcess::Run([&] {
+    if (!RefuseHardLinks()) return kNotArranged;
+    file.Load();
+    return 0;
+  });
+  if (status == kNotArranged) GTEST_SKIP() << "This system does not let system calls be refused";
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(platform::ReadFile(folder.Path() / "preferences.damaged-1.json"), "{\"coins\": 1");
   EXPECT_EQ(PreferenceFile(folder.Path(), {}).Load(), PreferenceValues({{"coins", 12}}));

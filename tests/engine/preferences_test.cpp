@@ -1,7 +1,6 @@
 #include "engine/system/preferences.h"
 
 #include <gmock/gmock.h>
-#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,6 +12,7 @@
 #include "engine/runtime.h"
 #include "platform/build_facts.h"
 #include "platform/files.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -305,6 +305,45 @@ TEST_F(PreferencesTest, WhenNeitherFilePassesItsCheckTheOneThatHoldsMoreIsReadKe
   }
 }
 
+TEST_F(PreferencesTest, WithoutEitherFileWhatTheLatestSetAsideHoldsIsReadKeyByKey) {
+  Preferences::SetText("name", "Ann");
+  SaveCoins(12);
+  std::string stale = Stored();
+  stale.replace(stale.find("12"), 2, "13");
+  const std::string fuller = R"({"coins": 5, "name": "Bob", "volume": 1})";
+  struct Case {
+    std::map<std::string, std::string> aside;
+    int coins;
+    const char* outcome;
+  };
+  // As a game that moved both files aside leaves them when it cannot write the mended one.
+  for (const auto& [aside, coins, outcome] : std::vector<Case>{
+           {{{"preferences.damaged-1.json", stale}, {"preferences.last-good.damaged-1.json", stale}},
+            13,
+            "the 2 values that can be read in preferences.damaged-1.json are used"},
+           {{{"preferences.damaged-1.json", "{"}, {"preferences.last-good.damaged-1.json", stale}},
+            13,
+            "in preferences.last-good.damaged-1.json"},
+           {{{"preferences.damaged-3.json", fuller}, {"preferences.damaged-4.json", stale}},
+            13,
+            "in preferences.damaged-4.json"},
+           {{{"preferences.damaged-1.json", "["}}, 0, "the game starts afresh"},
+       }) {
+    Quit();
+    for (const fs::path& each : fs::directory_iterator(folder.Path())) fs::remove(each);
+    for (const auto& [name, text] : aside) std::ofstream(folder.Path() / name) << text;
+    Start();
+    EXPECT_EQ(Preferences::GetInt("coins"), coins) << outcome;
+    EXPECT_EQ(Preferences::GetText("name"), coins ? "Ann" : "") << outcome;
+    EXPECT_THAT(std::exchange(log, {}),
+                ElementsAre(testing::AllOf(HasSubstr("nor its last good copy is there"), HasSubstr(outcome))));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), coins) << outcome;
+    EXPECT_THAT(std::exchange(log, {}), testing::IsEmpty()) << outcome;
+    for (const auto& [name, text] : aside) EXPECT_EQ(platform::ReadFile(folder.Path() / name), text);
+  }
+}
+
 TEST_F(PreferencesTest, ALinkedFileIsWrittenWhereTheLinkPoints) {
   const TemporaryFolder synced;
   const fs::path target = synced.Path() / "ann.json";
@@ -368,32 +407,11 @@ TEST_F(PreferencesTest, OnAFullDiskTheOldFileStandsAndALaterSaveCatchesUp) {
   EXPECT_THAT(Stored(), HasSubstr("\"coins\": 2"));
 }
 
-// Runs `work` in a copy of this process and kills it at that entry to or exit from a system call. False if it finished.
-bool KilledAtStep(int step, const std::function<void()>& work) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(1);
-    raise(SIGSTOP);
-    work();
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  for (; step > 0 && WIFSTOPPED(status); --step) {
-    ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
-    waitpid(child, &status, 0);
-  }
-  if (!WIFSTOPPED(status)) return false;
-  kill(child, SIGKILL);
-  waitpid(child, &status, 0);
-  return true;
-}
-
 TEST_F(PreferencesTest, AKillAtAnyStepOfASaveLeavesTheOldValuesOrTheNew) {
   std::set<int> seen;
   for (int step = 0;; ++step) {
     SaveCoins(1);
-    if (!KilledAtStep(step, [&] { SaveCoins(2); })) break;
+    if (!ChildProcess::KilledAtStep(step, [&] { SaveCoins(2); })) break;
     Restart();
     seen.insert(Preferences::GetInt("coins"));
   }

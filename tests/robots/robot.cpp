@@ -1,9 +1,11 @@
 #include "tests/robots/robot.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "engine/draw/display.h"
 #include "engine/scene/world.h"
+#include "game/core/progress/unlock_chain.h"
 #include "tests/robots/offers.h"
 #include "tools/harness/game_probe.h"
 #include "tools/headless/screen.h"
@@ -69,7 +71,12 @@ bool Robot::PlayUntil(const std::function<bool()>& done, float seconds) {
 void Robot::TakeTurn() {
   KeepPace();
   if (Tap(OfferCloseButton()) || GameProbe::IsLoading() || Tap(TouchableCoin()) || _popupShowed) return;
-  if (const RobotFor::Move move = RobotFor::Find(_game.SceneName())) move(*this);
+  if (const RobotFor::Move move = RobotFor::Find(_game.SceneName())) {
+    move(*this);
+  } else if (UnlockChain::PlayedIn(EnumNamed<Mirel::Scenes>(_game.SceneName()).value_or(Mirel::Scenes::None))) {
+    // Rather than wait out the longest game.
+    throw std::logic_error("no robot plays " + _game.SceneName());
+  }
 }
 
 void Robot::Step() {

@@ -2,7 +2,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pressable.h"
 #include "game/core/hud/pop_up_controller.h"
+#include "game/core/progress/unlock_chain.h"
 #include "services/rate/rate_me_module.h"
+#include "services/rate/rate_me_offer.h"
 #include "tests/robots/robot.h"
 #include "tests/services/services_test.h"
 
@@ -139,6 +141,12 @@ TEST_F(RateDialogTest, ItIsNotOfferedAfterEnoughAnswersNorOfflineNorOnTheDesktop
     Begin();
     EXPECT_FALSE(FinishFourGames());
   }
+}
+
+TEST(RateMeOfferTest, ItMayFollowEveryGameOfTheChainAndNoKitchen) {
+  std::set<std::string> games;
+  for (const GameId game : UnlockChain::Games()) games.insert(EnumName(UnlockChain::SceneOf(game)));
+  EXPECT_EQ(RateMePlugin::RateMeOffer().ScenesList(), games);
 }
 
 TEST_F(RateDialogTest, APostponedDialogNeverComesBetweenACounterAndItsKitchen) {

@@ -4,6 +4,7 @@
 
 #include "engine/system/preferences.h"
 #include "framework/core/scenes/scene_loader.h"
+#include "game/core/progress/unlock_chain.h"
 #include "services/ads/ads_manager.h"
 #include "services/outside/mediation.h"
 #include "services/outside/outside_service.h"
@@ -19,7 +20,7 @@ class ServicesTest : public GameTest {
     options.platform = Platform::Android;
     options.online = true;
     for (const Mirel::Scenes scene : EnumValues<Mirel::Scenes>()) {
-      if (scene < Mirel::Scenes::BeachFeeding || scene > Mirel::Scenes::ForestSorter) continue;
+      if (!UnlockChain::PlayedIn(scene)) continue;
       WriteContent(EnumName(scene) + ".scene.yaml", "- {name: Game, template: practice/practice_game}");
     }
   }

@@ -22,8 +22,7 @@ struct Kept {
 };
 
 bool ShowsIn(Scenes scene) {
-  return scene == Scenes::LevelSelection || scene == Scenes::Jukebox ||
-         UnlockChain::GameOf(UnlockChain::CounterOf(scene));
+  return scene == Scenes::LevelSelection || scene == Scenes::Jukebox || UnlockChain::PlayedIn(scene);
 }
 
 }  // namespace

@@ -27,11 +27,9 @@ struct MapGreeting {
 void Open(GameId game) { DataController::GetLocationInfo(game.location).OpenGameType(game.type); }
 
 void FinishEveryGame() {
-  for (const LocationType location : EnumValues<LocationType>()) {
-    for (const GameType type : EnumValues<GameType>()) {
-      Open({location, type});
-      DataController::GetLocationInfo(location).FinishGameType(type, true);
-    }
+  for (const GameId game : UnlockChain::Games()) {
+    Open(game);
+    DataController::GetLocationInfo(game.location).FinishGameType(game.type, true);
   }
 }
 

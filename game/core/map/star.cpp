@@ -13,6 +13,7 @@ constexpr Swing kBounceSwing{.vibrato = 1};
 }  // namespace
 
 void Star::ListFields(Fields& fields) {
+  fields.Required("type", _type);
   fields.Optional("activeSprite", _activeSprite);
   fields.Optional("inActiveSprite", _inActiveSprite);
   fields.Required("doneMark", _doneMark);

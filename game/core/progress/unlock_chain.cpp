@@ -33,7 +33,25 @@ constexpr auto kChain = std::to_array<Link>({
     {Scenes::ForestSorter, {LOCATION_FOREST, GAME_SORTER}},
 });
 
+// A game that goes on in a second scene.
+struct Kitchen {
+  Scenes scene;
+  Scenes counter;
+};
+
+constexpr auto kKitchens = std::to_array<Kitchen>({
+    {Scenes::CafeCooking, Scenes::CafeSorter},
+    {Scenes::CircusCooking, Scenes::CircusSorter},
+    {Scenes::FairCooking, Scenes::FairSorter},
+});
+
 }  // namespace
+
+std::vector<GameId> UnlockChain::Games() {
+  std::vector<GameId> games(kChain.size());
+  std::ranges::transform(kChain, games.begin(), &Link::game);
+  return games;
+}
 
 Scenes UnlockChain::SceneOf(GameId game) {
   const auto link = std::ranges::find(kChain, game, &Link::game);
@@ -47,17 +65,11 @@ std::optional<GameId> UnlockChain::GameOf(Scenes scene) {
 }
 
 Scenes UnlockChain::CounterOf(Scenes scene) {
-  switch (scene) {
-    case Scenes::CafeCooking:
-      return Scenes::CafeSorter;
-    case Scenes::CircusCooking:
-      return Scenes::CircusSorter;
-    case Scenes::FairCooking:
-      return Scenes::FairSorter;
-    default:
-      return scene;
-  }
+  const auto kitchen = std::ranges::find(kKitchens, scene, &Kitchen::scene);
+  return kitchen == kKitchens.end() ? scene : kitchen->counter;
 }
+
+std::optional<GameId> UnlockChain::PlayedIn(Scenes scene) { return GameOf(CounterOf(scene)); }
 
 std::optional<GameId> UnlockChain::Next(GameId game) {
   const auto link = std::ranges::find(kChain, game, &Link::game);

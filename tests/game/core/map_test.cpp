@@ -2,6 +2,7 @@
 
 #include "framework/core/settings/mirel_settings.h"
 #include "game/core/progress/data_controller.h"
+#include "game/core/progress/unlock_chain.h"
 #include "tests/robots/journey.h"
 #include "tests/robots/sight.h"
 #include "tests/support/game_test.h"
@@ -15,14 +16,17 @@ using testing::IsSupersetOf;
 using testing::Not;
 using Names = std::vector<std::string>;
 
-const Names kChain{"CafeFeeding", "BeachSorter",  "FairFind",    "CircusSorter",  "ForestFeeding",
-                   "CafeSorter",  "BeachFeeding", "FairSorter",  "CircusFeeding", "ForestFind",
-                   "CafeFind",    "BeachFind",    "FairFeeding", "CircusFind",    "ForestSorter"};
+// Every game of the chain, by its scene.
+Names AllGames() {
+  Names games;
+  for (const GameId game : UnlockChain::Games()) games.push_back(EnumName(UnlockChain::SceneOf(game)));
+  return games;
+}
 
 class MapTest : public GameTest {
  protected:
   MapTest() {
-    for (const std::string& game : kChain) WriteContent(game + ".scene.yaml", "- {name: camera, Camera: {}}");
+    for (const std::string& game : AllGames()) WriteContent(game + ".scene.yaml", "- {name: camera, Camera: {}}");
   }
 
   void OpenMap(std::string_view preferences = "{}") {
@@ -32,7 +36,7 @@ class MapTest : public GameTest {
 
   static Names Games(const std::function<bool(Object& star)>& holds) {
     Names games;
-    for (const std::string& game : kChain) {
+    for (const std::string& game : AllGames()) {
       if (holds(Journey::StarOf(game))) games.push_back(game);
     }
     return games;
@@ -50,7 +54,7 @@ class MapTest : public GameTest {
     std::set<const Object*> grown;
     for (int look = 0; look < 4; ++look) {
       Wait(0.25f);
-      for (const std::string& game : kChain) {
+      for (const std::string& game : AllGames()) {
         if (Journey::StarOf(game).Scale().x > 1.01f) grown.insert(&Journey::StarOf(game));
       }
     }
@@ -104,18 +108,32 @@ TEST_F(MapTest, AFinishedChainSuggestsTheGameAfterTheLastOnePlayed) {
     StartWithPreferences(std::string(R"({"lastFinishedLocation": ")") + played + "\"}");
     Mirel::MirelSettings::SetUnlockedProgress(true);
     Open("LevelSelection");
-    EXPECT_EQ(Ticked(), kChain);
+    EXPECT_EQ(Ticked(), AllGames());
     EXPECT_THAT(Bouncing(), ElementsAre(next)) << played;
   }
 }
 
+// Touch areas that only meet share no more than a pixel.
+bool Overlap(const Rect& a, const Rect& b) {
+  const Vec2 common = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+  return common.x > 1 && common.y > 1;
+}
+
 TEST_F(MapTest, EveryStarStartsItsGameOnANarrowScreen) {
   options.screenSize = {900, 720};
-  StartWithPreferences(Journey::UnlockedUpTo("ForestSorter"));
+  StartWithPreferences(Journey::UnlockedUpTo(AllGames().back()));
   ASSERT_TRUE(Journey::ChooseAge(*this, Age::AGE_TWO_PLUS));
-  for (const std::string& game : kChain) {
+  std::vector<std::pair<std::string, Rect>> taken;
+  for (const char* other : {"Jukebox", "Ball", "BackButton"}) {
+    taken.emplace_back(other, Screen::TouchArea(*World::Find(other)).value());
+  }
+  for (const std::string& game : AllGames()) {
     const Rect area = Screen::TouchArea(Journey::StarOf(game)).value();
     EXPECT_TRUE(area.min.x >= 0 && area.max.x <= 900) << game;
+    for (const auto& [other, otherArea] : taken) EXPECT_FALSE(Overlap(area, otherArea)) << game << " and " << other;
+    taken.emplace_back(game, area);
+  }
+  for (const std::string& game : AllGames()) {
     ASSERT_TRUE(Journey::Enter(*this, game)) << game;
     Open("LevelSelection");
   }

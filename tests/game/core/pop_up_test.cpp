@@ -1,32 +1,61 @@
 #include "tests/game/core/hud_test.h"
 
 #include "engine/content/content.h"
+#include "game/core/map/free_games.h"
 #include "game/core/progress/unlock_chain.h"
 
 namespace {
 
 using PopUpTest = HudTest;
 
+using Mirel::Scenes;
+
 DataController::LocationInfo& InfoOf(GameId game) { return DataController::GetLocationInfo(game.location); }
 
+// Where the game ends: in its kitchen, if it has one.
+Scenes LastSceneOf(GameId game) {
+  for (const Scenes scene : EnumValues<Scenes>()) {
+    if (scene != UnlockChain::SceneOf(game) && UnlockChain::PlayedIn(scene) == game) return scene;
+  }
+  return UnlockChain::SceneOf(game);
+}
+
+TEST(UnlockChainTest, TheFifteenGamesKeepTheirOrderAndAKitchenCountsAsItsCounter) {
+  const std::vector<std::string> fifteen{"CafeFeeding", "BeachSorter",  "FairFind",    "CircusSorter",  "ForestFeeding",
+                                         "CafeSorter",  "BeachFeeding", "FairSorter",  "CircusFeeding", "ForestFind",
+                                         "CafeFind",    "BeachFind",    "FairFeeding", "CircusFind",    "ForestSorter"};
+  std::vector<std::string> chain;
+  for (const GameId game : UnlockChain::Games()) {
+    const std::string scene = EnumName(UnlockChain::SceneOf(game));
+    if (std::ranges::count(fifteen, scene) > 0) chain.push_back(scene);
+  }
+  EXPECT_EQ(chain, fifteen);
+  EXPECT_EQ(UnlockChain::Games().front(), kFirstGame);
+  EXPECT_EQ(UnlockChain::Games().back(), kLastGame);
+  for (const auto& [kitchen, counter] : {std::pair{Scenes::CafeCooking, Scenes::CafeSorter},
+                                         {Scenes::CircusCooking, Scenes::CircusSorter},
+                                         {Scenes::FairCooking, Scenes::FairSorter}}) {
+    EXPECT_EQ(UnlockChain::PlayedIn(kitchen), UnlockChain::GameOf(counter));
+  }
+  EXPECT_EQ(UnlockChain::PlayedIn(Scenes::LevelSelection), std::nullopt);
+}
+
 TEST_F(PopUpTest, EachGameOpensTheNextOfTheChain) {
-  const std::vector<std::string> chain{"CafeFeeding", "BeachSorter",  "FairFind",    "CircusCooking", "ForestFeeding",
-                                       "CafeCooking", "BeachFeeding", "FairCooking", "CircusFeeding", "ForestFind",
-                                       "CafeFind",    "BeachFind",    "FairFeeding", "CircusFind",    "ForestSorter"};
-  for (const std::string& name : chain) {
-    GameHud& hud = OpenGame(name);
-    const Mirel::Scenes scene = *EnumNamed<Mirel::Scenes>(name);
-    const GameId game = *UnlockChain::GameOf(UnlockChain::CounterOf(scene));
-    EXPECT_EQ(InfoOf(game).IsGameTypeOpen(game.type), name != chain.front()) << name;
-    EXPECT_FALSE(InfoOf(game).IsGameTypeFinished(game.type)) << name;
+  const std::vector<GameId> chain = UnlockChain::Games();
+  for (const GameId game : chain) {
+    const Scenes scene = LastSceneOf(game);
+    SCOPED_TRACE(EnumName(scene));
+    GameHud& hud = OpenGame(EnumName(scene));
+    EXPECT_EQ(InfoOf(game).IsGameTypeOpen(game.type), game != chain.front());
+    EXPECT_FALSE(InfoOf(game).IsGameTypeFinished(game.type));
     PopUpController::SetRateMeShownOnLastCounter(true);
     hud.Finish(1);
     hud.Finish(2);
-    EXPECT_TRUE(InfoOf(game).IsGameTypeFinished(game.type)) << name;
+    EXPECT_TRUE(InfoOf(game).IsGameTypeFinished(game.type));
     EXPECT_EQ(DataController::LastFinishedScene(), scene);
     EXPECT_FALSE(PopUpController::rateMeShownOnLastCounter());
   }
-  EXPECT_EQ(PopUpController::timesShown(), 15);
+  EXPECT_EQ(PopUpController::timesShown(), static_cast<int>(chain.size()));
   EXPECT_FALSE(InfoOf({}).IsGameTypeOpen(GameType::GAME_FEEDER)) << "the last game opens nothing";
 }
 
@@ -108,7 +137,8 @@ TEST_F(PopUpTest, ThePracticeGamePlaysThroughAndIsKeptAfterAKill) {
 
   KillAndRestart();
   EXPECT_EQ(Coins(), 16);
-  EXPECT_TRUE(InfoOf({LocationType::LOCATION_FOREST}).IsGameTypeOpen(GameType::GAME_SORTER));
+  const GameId next = UnlockChain::Next(*UnlockChain::GameOf(Scenes::CircusFind)).value();
+  EXPECT_TRUE(InfoOf(next).IsGameTypeOpen(next.type));
 }
 
 }  // namespace
