@@ -12,6 +12,7 @@ class Sprite : public Drawable {
   void Show(PictureRef picture) { _picture = std::move(picture); }
 
   bool IsFlippedX() const { return _flipX; }
+  bool IsFlippedY() const { return _flipY; }
 
   // What the picture covers, in the object's own units and in the world.
   Rect LocalBounds() const;

@@ -1,6 +1,7 @@
 // Every game, at the shapes of screen that we support, played whole by the robot at both ages. Once a second the
 // screen is looked over: what the child must touch or see is neither under the wallet, the back button, the watch or
-// a recipe card, nor cut by the edge of the screen, and what is touched is large enough and apart.
+// a recipe card, nor cut by the edge of the screen, and what is touched is large enough and apart. No edge shows the
+// camera's bare background, the pop-up's included.
 
 #include <fmt/format.h>
 
@@ -27,6 +28,9 @@ struct Stand {
   Parts cards;
   // What the child must see whole while it is there.
   Parts sights;
+  // Targets that wait for their turn beside those of the moment: while on the screen, they are seen whole and clear of
+  // the wallet and the rest.
+  Parts waiting;
 };
 
 // A customer's wish is in a cloud over him, and a finder shows what it wants at the top.
@@ -47,7 +51,8 @@ const std::vector<Stand> kStands{
      {"customers/"},
      kWishes,
      {"canvas/sticker"},
-     {}},
+     {},
+     {"sauces/", "skewer/mug"}},
     {"FairFeeding", {"button_lollipop_", "_machine/candies", "tray_prefab"}, {"clients_pool/client_"}, kWishes, {}, {}},
     {"FairFind", {"treats/"}, {}, kWishes, {}, {}},
     {"FairSorter", {"plate/cake"}, {"customers/char_"}, kWishes, {}, {}},
@@ -65,7 +70,7 @@ const std::vector<Stand> kStands{
 };
 
 // Placements that the game's own rules fix, whatever this test says. A check is "under", "edge", "covers", "hud",
-// "size" or "overlap", and none means every check; no shapes means every shape, and no age both. Where a check
+// "size", "overlap" or "bare", and none means every check; no shapes means every shape, and no age both. Where a check
 // concerns two things, the path may be either's.
 struct Exception {
   std::string scene;
@@ -90,6 +95,12 @@ const std::vector<Exception> kExceptions{
      {},
      "The close-up of the table, where the camera stands for the ingredients and the sauce, shows only the body of "
      "the customer behind it."},
+    {"ForestSorter",
+     "customers/",
+     "under",
+     {},
+     "While the child picks the ingredients, the customer waits behind the stand with its head by the order and the "
+     "watch; the skewer is handed over once the camera is back at the whole glade."},
     {"ForestFind",
      "/grove/",
      "edge",
@@ -105,9 +116,15 @@ const std::vector<Exception> kExceptions{
     {"CafeFind",
      "available_things/",
      "",
-     {"1680x720"},
-     "The camera waits for guests at x 0 and pans to the cupboard at x 9.85; on 21:9 the view at the queue reaches "
-     "the cupboard's first column, which the view at the cupboard needs on 4:3."},
+     {"2340x1080", "2400x1080", "1680x720", "2560x1080"},
+     "The camera waits for guests at x 0 and pans to the cupboard at x 9.85; on phones and 21:9 the view at the queue "
+     "reaches the cupboard's first column, which the view at the cupboard needs on 4:3."},
+    {"CafeFind",
+     "clients_pool/char_",
+     "edge",
+     {"2560x1080"},
+     "The last place of the queue lies beyond the edge of the screen, and on 64:27, whose view is the widest, a sliver "
+     "of the guest who waits there shows."},
     {"CafeFind",
      "available_things/",
      "overlap",
@@ -152,6 +169,9 @@ constexpr float kSampleSeconds = 1;
 constexpr float kLeastInView = 0.5f;
 // What has not moved for this long is where it is meant to be.
 constexpr float kSettleSeconds = 0.15f;
+// Pixels between the points looked at along an edge, and the least length of bare background that is reported.
+constexpr float kEdgeStep = 4;
+constexpr float kLeastBand = 8;
 
 bool Matches(const std::string& lowerPath, const Parts& parts) {
   return std::ranges::any_of(parts, [&](const std::string& part) { return Text::Contains(lowerPath, part); });
@@ -254,6 +274,39 @@ const Stand* StandOf(const std::string& scene) {
   return found == kStands.end() ? nullptr : &*found;
 }
 
+// The longest stretch of points that lie one step apart: its first and its count.
+std::pair<std::size_t, std::size_t> LongestStretch(const std::vector<Vec2>& points, float step) {
+  std::pair<std::size_t, std::size_t> longest{0, 0};
+  std::size_t length = 1;
+  for (std::size_t i = 1; i <= points.size(); ++i) {
+    if (i < points.size() && glm::distance(points[i - 1], points[i]) < step * 1.5f) {
+      ++length;
+      continue;
+    }
+    if (length > longest.second) longest = {i - length, length};
+    length = 1;
+  }
+  return longest;
+}
+
+// The band of bare background along the edge from `start` over `along`, as far in as it reaches from the middle of
+// its longest stretch; none where less than a sliver shows.
+std::optional<Rect> BareBand(Vec2 start, Vec2 along, Vec2 inward) {
+  const float span = glm::length(along);
+  std::vector<Vec2> points;
+  for (float at = kEdgeStep / 2; at < span; at += kEdgeStep) points.push_back(start + along * (at / span));
+  const std::vector<Vec2> bare = Sight::Bare(points);
+  if (static_cast<float>(bare.size()) * kEdgeStep < kLeastBand) return std::nullopt;
+  const auto [first, count] = LongestStretch(bare, kEdgeStep);
+  const Vec2 middle = bare[first + count / 2];
+  std::vector<Vec2> line;
+  for (float depth = 0; depth < glm::dot(Vec2(Display::Size()), glm::abs(inward)) / 2; ++depth) {
+    line.push_back(middle + inward * depth);
+  }
+  const auto depth = static_cast<float>(std::ranges::mismatch(line, Sight::Bare(line)).in1 - line.begin());
+  return Rect{bare[first], bare[first]}.Including(bare[first + count - 1]).Including(middle + inward * depth);
+}
+
 // Looks over the screen once a second, and keeps the first time that each fault is seen.
 class LayoutWatch {
  public:
@@ -262,8 +315,15 @@ class LayoutWatch {
 
   // For every frame; it does its work only now and then.
   void Look() {
-    if (_game.Time() < _next || GameProbe::IsLoading() || GameProbe::IsPopupShowing()) return;
+    if (_game.Time() < _next || GameProbe::IsLoading()) return;
     if (!StandOf(_game.SceneName()) && IsGameScene(_game.SceneName())) _unlisted.insert(_game.SceneName());
+    // Behind the pop-up, only the edges.
+    if (GameProbe::IsPopupShowing()) {
+      CheckEdges(_game.SceneName());
+      _before.clear();
+      _next = _game.Time() + kSampleSeconds;
+      return;
+    }
     std::map<std::string, Seen> now = Snapshot();
     if (_before.empty()) {
       _before = std::move(now);
@@ -325,7 +385,8 @@ class LayoutWatch {
       const bool touchable = Sight::IsTouchable(object) && (*role != Role::Target || TakesTouches());
       Seen entry{path, *role, touchable ? Screen::TouchArea(*object) : std::nullopt,
                  Sight::ShownArea(*object, IsEffect), touchable ? RunningCollider(*object) : nullptr};
-      if (*role == Role::Target ? !entry.touch : !entry.picture && !entry.touch) continue;
+      const bool waits = *role == Role::Target && !entry.touch;
+      if (waits ? !entry.picture || !Matches(lower, stand->waiting) : !entry.picture && !entry.touch) continue;
       if (*role != Role::Target) taken.push_back(path + "/");
       seen.emplace(path, std::move(entry));
     }
@@ -342,7 +403,7 @@ class LayoutWatch {
       const auto before = _before.find(path);
       if (before == _before.end()) continue;
       // What is touched is still when its touch area is; a picture may breathe meanwhile.
-      const bool touched = seen.role == Role::Target || (seen.role == Role::Drop && seen.touch);
+      const bool touched = (seen.role == Role::Target || seen.role == Role::Drop) && seen.touch;
       if (touched ? Near(before->second.touch, seen.touch) : Near(before->second.picture, seen.picture)) {
         still.push_back(&seen);
       }
@@ -365,17 +426,33 @@ class LayoutWatch {
     }
     for (const Seen* seen : still) CheckOne(scene, *seen, hud);
     CheckTargets(scene, still);
+    CheckEdges(scene);
+  }
+
+  // Where no picture reaches an edge, the camera's own colour shows there as a flat band: the scenery ends short.
+  void CheckEdges(const std::string& scene) {
+    const Vec2 screen = Display::Size();
+    const std::pair<std::string, std::optional<Rect>> bands[] = {
+        {"left", BareBand({0.5f, 0}, {0, screen.y}, {1, 0})},
+        {"right", BareBand({screen.x - 0.5f, 0}, {0, screen.y}, {-1, 0})},
+        {"bottom", BareBand({0, 0.5f}, {screen.x, 0}, {0, 1})},
+        {"top", BareBand({0, screen.y - 0.5f}, {screen.x, 0}, {0, -1})}};
+    for (const auto& [edge, band] : bands) {
+      if (!band) continue;
+      Report(scene, "bare", "",
+             fmt::format("the {} edge shows the camera's bare background {}", edge, Describe(*band)));
+    }
   }
 
   void CheckOne(const std::string& scene, const Seen& seen, const std::vector<std::pair<std::string, Rect>>& hud) {
     if (seen.role == Role::Hud) return;
     // What the child holds goes where the finger takes it.
     if (Pointer::IsDown() && seen.touch && seen.touch->Contains(Pointer::Position())) return;
-    if (seen.role == Role::Target && !seen.touch) return;
-    // A wish is seen, and a target is touched. Where the child brings things is in play while it is mostly in view:
-    // a close-up of the counter leaves the customer behind it.
+    // A wish is seen, and a target is touched, or seen while it waits. Where the child brings things is in play while
+    // it is mostly in view: a close-up of the counter leaves the customer behind it.
+    const bool waits = seen.role == Role::Target && !seen.touch;
     const bool inView = seen.role != Role::Drop || (seen.picture && ShareOnScreen(*seen.picture) >= kLeastInView);
-    const std::optional<Rect> area = seen.role == Role::Wish ? seen.picture : seen.touch;
+    const std::optional<Rect> area = seen.role == Role::Wish || waits ? seen.picture : seen.touch;
     for (const auto& [name, cover] : hud) {
       if (inView && area && Overlap(*area, cover)) {
         Report(scene, "under", seen.path,
@@ -455,7 +532,9 @@ class LayoutWatch {
   std::set<std::pair<std::string, std::string>> _targetsFound;
 };
 
-const std::vector<glm::ivec2> kShapes{{1280, 720}, {1024, 768}, {1280, 1024}, {1680, 720}};
+// 16:9, the tablets' 4:3, 5:4 and 16:10, the phones' 19.5:9 and 20:9, and 21:9 both as 7:3 and as 64:27.
+const std::vector<glm::ivec2> kShapes{{1280, 720},  {1024, 768},  {1280, 1024}, {1280, 800},
+                                      {2340, 1080}, {2400, 1080}, {1680, 720},  {2560, 1080}};
 
 std::string ShapeName(glm::ivec2 shape) { return fmt::format("{}x{}", shape.x, shape.y); }
 

@@ -12,6 +12,8 @@ namespace Sight {
 namespace {
 
 constexpr float kFaintestAlpha = 0.05f;
+// What lets this much of the background through still hides it.
+constexpr float kOpaqueAlpha = 0.9f;
 constexpr int kSamplesASide = 15;
 
 Rect WholeScreen() { return {{0, 0}, Display::Size() - 1.f}; }
@@ -57,6 +59,45 @@ std::vector<Handle<Object>> Select(const Test& test, bool (*holds)(Handle<Object
 }
 
 Handle<Object> First(const std::vector<Handle<Object>>& objects) { return objects.empty() ? nullptr : objects.front(); }
+
+float GroupAlpha(const Object& object) {
+  const Handle<Opacity> group = object.FindAbove<Opacity>();
+  return group ? group->Alpha() : 1;
+}
+
+// A picture as it lies on the screen: from a screen point to a share of the picture, each from 0 to 1.
+struct Cover {
+  Matrix screenToShare;
+  PictureRef picture;
+
+  bool HidesAt(Vec2 point) const {
+    const Vec2 share = screenToShare * point;
+    if (glm::any(glm::lessThan(share, Vec2(0))) || glm::any(glm::greaterThanEqual(share, Vec2(1)))) return false;
+    if (!picture) return true;
+    const Bitmap& pixels = picture->ReadPixels();
+    const glm::ivec2 at(share * Vec2(pixels.width, pixels.height));
+    return pixels.At(at.x, at.y).a >= kOpaqueAlpha * 255;
+  }
+};
+
+Matrix ShareOf(const Matrix& toScreen, const Rect& area) {
+  const Matrix toArea{{area.Size().x, 0}, {0, area.Size().y}, area.min};
+  return (toScreen * toArea).Inverse();
+}
+
+std::optional<Cover> CoverOf(const Object& object) {
+  if (!object.IsActive()) return std::nullopt;
+  if (const Handle<Sprite> sprite = object.Find<Sprite>(); sprite && sprite->IsRunning() && sprite->Shown()) {
+    if (sprite->Alpha() * GroupAlpha(object) < kOpaqueAlpha) return std::nullopt;
+    const Matrix flip = Matrix::Of({}, 0, {sprite->IsFlippedX() ? -1 : 1, sprite->IsFlippedY() ? -1 : 1});
+    return Cover{ShareOf(Interface::ToScreen(object) * flip, sprite->Shown()->Bounds()), sprite->Shown()};
+  }
+  if (const Handle<Image> image = object.Find<Image>(); image && image->IsRunning()) {
+    if (image->Alpha() * GroupAlpha(object) < kOpaqueAlpha) return std::nullopt;
+    return Cover{ShareOf(Interface::ToScreen(object), Interface::AreaOf(object)), image->Shown()};
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -127,6 +168,22 @@ std::optional<Rect> ShownArea(const Object& object, const Test& leftOut) {
     whole = whole ? Rect{glm::min(whole->min, part->min), glm::max(whole->max, part->max)} : *part;
   }
   return whole;
+}
+
+std::vector<Vec2> Bare(const std::vector<Vec2>& points) {
+  if (points.empty()) return {};
+  Rect reach{points.front(), points.front()};
+  for (const Vec2 point : points) reach = reach.Including(point);
+  std::vector<Cover> covers;
+  for (const Handle<Object>& object : World::Objects()) {
+    const std::optional<Cover> cover = CoverOf(*object);
+    if (cover && (cover->screenToShare.Inverse() * Rect{{0, 0}, {1, 1}}).Overlaps(reach)) covers.push_back(*cover);
+  }
+  std::vector<Vec2> bare;
+  for (const Vec2 point : points) {
+    if (std::ranges::none_of(covers, [&](const Cover& cover) { return cover.HidesAt(point); })) bare.push_back(point);
+  }
+  return bare;
 }
 
 }  // namespace Sight

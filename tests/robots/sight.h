@@ -40,4 +40,7 @@ Rect AreaOf(const Object& object);
 // `leftOut` holds for is not counted, nor what is below it.
 std::optional<Rect> ShownArea(const Object& object, const Test& leftOut = {});
 
+// Of these points of the screen, those at which no picture is opaque, so that the camera's bare background shows.
+std::vector<Vec2> Bare(const std::vector<Vec2>& points);
+
 }  // namespace Sight

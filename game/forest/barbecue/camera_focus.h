@@ -8,7 +8,7 @@ namespace BarbecueFocus {
 inline constexpr float kSeconds = 1.5f;
 
 Tween SetDeffaultFocus(Owner& owner, float seconds = kSeconds);
-// The board with the bowls, and the skewer alone.
+// The stand with the board, the bowls and the bottles, whatever the screen's shape; and the skewer alone.
 Tween FocusOnSelectPlace(Owner& owner);
 Tween FocusOnSpreadPlace(Owner& owner);
 
