@@ -13,6 +13,10 @@ float Now(Clock clock = Clock::Game);
 // Seconds from the last frame to this one.
 float Delta(Clock clock = Clock::Game);
 
+// The usual length of a real frame of late: the median of the last few, which a long frame among them leaves alone.
+// 0 until the first frame runs.
+float Pace();
+
 // 0 until the first frame runs.
 std::int64_t Number();
 

@@ -17,9 +17,10 @@ constexpr float kDark = 0.9f;
 constexpr float kVisible = 0.01f;
 constexpr float kDarkWithoutCover = 0.99f;
 constexpr float kVisibleWithoutCover = 0.1f;
-// The most real time that one frame moves the cover by: two frames at the window's pace. A long frame, such as the
-// first one that draws a new scene's pictures under the cover, would otherwise show as a jump.
-constexpr float kLongestStep = 2.f / 60;
+// The most real time that one frame moves the cover by, in frames at the window's pace. A long frame, such as the first
+// one that draws a new scene's pictures under the cover, would otherwise show as a jump; a window that is slower all
+// along keeps the fade's own time.
+constexpr float kLongestStepInFrames = 2;
 
 using Receivers = std::vector<InterfaceHandle<IFadeCallbackReceiver>>;
 
@@ -114,7 +115,7 @@ Routine ServiceFade::FadeJob(Handle<ServiceFade> cover, float alpha, float durat
     // a scene that loaded at once: time made up for the wait would show as a jump.
     const bool waits = group->Alpha() >= 1 && alpha < 1 && !Display::PicturesReady();
     if (!waits && !std::exchange(waited, false)) {
-      const float step = speed * std::min(Frame::Delta(Clock::Real), kLongestStep);
+      const float step = speed * std::min(Frame::Delta(Clock::Real), kLongestStepInFrames * Frame::Pace());
       group->SetAlpha(std::clamp(alpha, group->Alpha() - step, group->Alpha() + step));
       cover->TellCovered();
     }

@@ -84,22 +84,35 @@ TEST_F(SceneLoaderTest, AWholeCoverWaitsForTheNewScenesPicturesAndThenTakesItsWh
   EXPECT_EQ(Frame::Number(), pictures.ready + 1);
   EXPECT_FALSE(Display::Covered());
   // Every step, the first among them, is a frame's share of the half second, as after a scene that loaded at once.
-  // A long frame, as a window's first drawing of the pictures may be, moves it by no more than two frames would.
+  // Long frames, as a window's first drawings of the pictures may be, move it by no more than two frames would.
   constexpr float kStep = 1.f / 60 / 0.5f;
-  constexpr int kLongFrame = 3;
+  constexpr int kFirstLongFrame = 3;
+  const auto isLong = [](int frame) { return frame == kFirstLongFrame || frame == kFirstLongFrame + 1; };
   float last = 1;
   int frames = 1;
   for (; World::Get("FadeScreen").IsOn(); ++frames) {
-    const float most = frames == kLongFrame + 1 ? 2 * kStep : kStep;
+    const float most = isLong(frames - 1) ? 2 * kStep : kStep;
     EXPECT_LE(last - CoverAlpha(), most + 1e-4f) << "frame " << frames << " of the lift";
     last = CoverAlpha();
-    if (frames == kLongFrame) {
+    if (isLong(frames)) {
       Runtime::Current().Step(0.1f);
     } else {
       Step();
     }
   }
-  EXPECT_NEAR(frames, 30, 1);
+  EXPECT_NEAR(frames, 29, 1);
+}
+
+// Under load a window may be slow all along: each of its frames is then a normal step, and the fade keeps its time.
+TEST_F(SceneLoaderTest, AWindowThatIsSlowAllAlongFadesInTheFadesOwnTime) {
+  constexpr float kSlowFrame = 1.f / 20;
+  for (int frame = 0; frame < 20; ++frame) Runtime::Current().Step(kSlowFrame);
+  ServiceFade::FadeScreen(1, 0.5f, {owner, [&] { trace = "dark"; }});
+  int frames = 0;
+  for (; trace.empty() && frames < 20; ++frames) Runtime::Current().Step(kSlowFrame);
+  EXPECT_EQ(trace, "dark");
+  // Ten frames of the half second, and the one that ends it.
+  EXPECT_LE(frames, 11);
 }
 
 TEST_F(SceneLoaderTest, RefusesNoSceneASecondSwitchAndAUsedHandler) {
