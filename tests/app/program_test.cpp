@@ -200,7 +200,10 @@ TEST_F(ProgramTest, ARefusedStartSaysWhyInABoxWhereThereIsADisplay) {
            Case{"", "--data data", "already running", 0},
        }) {
     fs::remove(folder.Path() / "box");
-    EXPECT_EQ(Run(fmt::format("xvfb-run -a -s '-screen 0 640x480x24' sh boxed env {}", environment), options), status)
+    // Without -noreset the server resets as the game leaves and signals xvfb-run, which can then take its own clean-up
+    // for a failure and exit 5 with the server left running.
+    EXPECT_EQ(Run(fmt::format("xvfb-run -a -s '-screen 0 640x480x24 -noreset' sh boxed env {}", environment), options),
+              status)
         << sentence;
     EXPECT_THAT(Said(), HasSubstr(sentence));
     EXPECT_TRUE(fs::exists(folder.Path() / "box")) << sentence;
