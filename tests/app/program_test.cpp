@@ -13,6 +13,7 @@
 #include "platform/build_facts.h"
 #include "platform/files.h"
 #include "tests/support/child_process.h"
+#include "tests/support/commands.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -127,6 +128,10 @@ TEST_F(ProgramTest, AGameLockThatCannotBeWrittenStillKeepsASecondGameOff) {
 
 // The game as its packages install it: games/foodstands, and share/foodstands with the build's data and a version.
 TEST_F(ProgramTest, AnInstalledGameNamesItsDataPackageAndPlaysOnWithDataOfAnotherVersion) {
+  if (access(platform::BuildTree().c_str(), W_OK) != 0) {
+    GTEST_SKIP() << "The installed game is a link to the built one, made in the build tree, which this user may not "
+                    "write";
+  }
   const TemporaryFolder installed(platform::BuildTree());
   game = installed.Path() / "games/foodstands";
   const fs::path shared = installed.Path() / "share/foodstands";
@@ -181,8 +186,8 @@ wait $game
 )";
 
 TEST_F(ProgramTest, ARefusedStartSaysWhyInABoxWhereThereIsADisplay) {
-  if (std::system("command -v xvfb-run xdotool xwininfo xprop >/dev/null") != 0) {
-    GTEST_SKIP() << "Needs xvfb-run, xdotool, xwininfo and xprop";
+  if (const std::string missing = FirstMissingCommand({"xvfb-run", "xdotool", "xwininfo", "xprop"}); !missing.empty()) {
+    GTEST_SKIP() << "Needs xvfb-run, xdotool, xwininfo and xprop, and " << missing << " is missing";
   }
   platform::WriteFileSafely(folder.Path() / "boxed", kBoxed);
   platform::WriteFileSafely(folder.Path() / "file", "");

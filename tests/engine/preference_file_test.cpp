@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 
 #include <csignal>
@@ -11,6 +12,7 @@
 
 #include "platform/files.h"
 #include "tests/support/child_process.h"
+#include "tests/support/commands.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -32,27 +34,40 @@ class FatImage {
   // What this machine lacks for one, or nothing.
   static std::string Missing() {
     if (!fs::exists("/dev/fuse")) return "/dev/fuse";
-    if (std::system("command -v mkfs.vfat fusefat fusermount >/dev/null") != 0)
-      return "mkfs.vfat, fusefat or fusermount";
-    return "";
+    return FirstMissingCommand({"mkfs.vfat", "fusefat", "fusermount"});
   }
 
   FatImage() {
     fs::create_directory(Folder());
-    if (!Shell("truncate -s 1M image && mkfs.vfat image >/dev/null && fusefat -o rw+ image stick >/dev/null 2>&1")) {
+    // fusefat exits well also where it mounted nothing, as for a user who may not open /dev/fuse: IsMounted tells.
+    if (!Shell(fmt::format("truncate -s {} image && mkfs.vfat image >/dev/null && fusefat -o rw+ image stick "
+                           ">/dev/null 2>&1",
+                           kSize))) {
       throw std::runtime_error("Cannot mount a FAT image with fusefat");
     }
   }
-  ~FatImage() { Shell("fusermount -u stick"); }
+  ~FatImage() {
+    if (IsMounted()) Shell("fusermount -u stick");
+  }
   FatImage(const FatImage&) = delete;
   FatImage& operator=(const FatImage&) = delete;
 
+  // Else the stick is a folder of the temporary disk.
+  bool IsMounted() const {
+    struct stat stick{}, parent{};
+    return stat(Folder().c_str(), &stick) == 0 && stat(_folder.Path().c_str(), &parent) == 0 &&
+           stick.st_dev != parent.st_dev;
+  }
   fs::path Folder() const { return _folder.Path() / "stick"; }
+  // No more than the stick holds, whatever is mounted there.
   void SetFull(bool full) const {
-    Shell(full ? "dd if=/dev/zero of=stick/filler bs=4k 2>/dev/null" : "rm stick/filler");
+    Shell(full ? fmt::format("dd if=/dev/zero of=stick/filler bs=4k count={} 2>/dev/null", kSize / 4096)
+               : "rm stick/filler");
   }
 
  private:
+  static constexpr std::size_t kSize = std::size_t{1} << 20;
+
   bool Shell(const std::string& line) const {
     return std::system(fmt::format("cd '{}' && {}", _folder.Path().string(), line).c_str()) == 0;
   }
@@ -70,6 +85,11 @@ class StickTest : public testing::TestWithParam<bool> {
       GTEST_SKIP() << "A FAT image needs " << missing << "; the stand-in without hard links runs in its place";
     }
     _fat.emplace();
+    if (!_fat->IsMounted()) {
+      _fat.reset();
+      GTEST_SKIP() << "fusefat mounted nothing, as for a user who may not open /dev/fuse; the stand-in without hard "
+                      "links runs in its place";
+    }
   }
 
   fs::path Folder() const { return _fat ? _fat->Folder() : _folder.Path(); }
