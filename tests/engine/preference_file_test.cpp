@@ -19,6 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using ChildProcess::kNotArranged;
+using testing::AllOf;
+using testing::Each;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
 
 // In this process from now on, hard links cannot be made, as on FAT.
 bool RefuseHardLinks() { return ChildProcess::Refuse({{SYS_link, EPERM}, {SYS_linkat, EPERM}}); }
@@ -123,9 +128,10 @@ class StickTest : public testing::TestWithParam<bool> {
     }
     return true;
   }
-  // The coins that a start loads.
-  int Start() const {
-    return ChildProcess::Run([&] { return Enter() ? Coins(File().Load()) : kNotArranged; });
+  // The coins that a start loads. What it logs is in `said`.
+  int Start() {
+    said.clear();
+    return ChildProcess::Run([&] { return Enter() ? Coins(File().Load()) : kNotArranged; }, said);
   }
 
   std::set<std::string> Names() const {
@@ -137,6 +143,7 @@ class StickTest : public testing::TestWithParam<bool> {
   TemporaryFolder _folder;
   std::optional<FatImage> _fat;
   bool _isFull = false;
+  std::string said;
 };
 
 TEST_P(StickTest, OnAFullStickEveryStartHasTheCoinsAndTheFirstWithRoomMendsThem) {
@@ -149,6 +156,10 @@ TEST_P(StickTest, OnAFullStickEveryStartHasTheCoinsAndTheFirstWithRoomMendsThem)
       if (started == kNotArranged) GTEST_SKIP() << "This system does not let system calls be refused";
       EXPECT_EQ(started, coins) << "start " << start << (both ? ", both edited" : "");
       EXPECT_TRUE(platform::ReadFile(Folder() / "preferences.json")) << "start " << start;
+      EXPECT_THAT(
+          said,
+          AllOf(HasSubstr(" cannot be set aside and stays where it is, untouched until a save takes its place, and "),
+                Not(HasSubstr("nothing"))));
     }
     SetFull(false);
     EXPECT_EQ(Start(), coins);
@@ -169,6 +180,7 @@ TEST_P(StickTest, AKillAtAnyStepOfAStartThatSetsBothAsideKeepsTheCoins) {
     }
     EXPECT_TRUE(platform::ReadFile(Folder() / "preferences.json")) << "killed at step " << step;
     seen.insert(Start());
+    EXPECT_THAT(Names(), Each(Not(EndsWith(".new")))) << "killed at step " << step;
   }
   if (seen.contains(kNotArranged)) GTEST_SKIP() << "This system does not let system calls be refused";
   EXPECT_THAT(seen, testing::ElementsAre(13));
@@ -178,6 +190,39 @@ INSTANTIATE_TEST_SUITE_P(PreferenceFile, StickTest, testing::Values(true, false)
                          [](const testing::TestParamInfo<bool>& onFat) {
                            return onFat.param ? "OnFat" : "WithoutHardLinks";
                          });
+
+// The most memory that this process has held so far, in MiB.
+std::size_t MostHeld() {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word;) {
+    if (word == "VmHWM:" && status >> word) return std::stoul(word) >> 10;
+  }
+  return 0;
+}
+
+TEST(PreferenceFileTest, ALargeDamagedFileIsCopiedAsideInLittleMemory) {
+  const TemporaryFolder folder;
+  const fs::path file = folder.Path() / "preferences.json";
+  std::ofstream(file) << "{";
+  // Sparse, so that it takes no room on the disk.
+  fs::resize_file(file, std::size_t{256} << 20);
+  std::string said;
+  const int more = ChildProcess::Run(
+      [&] {
+        if (!RefuseHardLinks()) return kNotArranged;
+        // The copy stops after a MiB, as on a full stick, so that the test writes no large file.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{1 << 20, 1 << 20};
+        setrlimit(RLIMIT_FSIZE, &full);
+        const std::size_t before = MostHeld();
+        PreferenceFile(folder.Path(), {}).Load();
+        return static_cast<int>(std::min<std::size_t>(MostHeld() - before, 100));
+      },
+      said);
+  if (more == kNotArranged) GTEST_SKIP() << "This system does not let system calls be refused";
+  EXPECT_LT(more, 64) << said;
+  EXPECT_THAT(said, HasSubstr("stays where it is, untouched"));
+}
 
 TEST(PreferenceFileTest, ALinkedFileThatCannotBeLinkedAsideStaysLinkedAndIsMendedWhereItPoints) {
   const TemporaryFolder folder;
