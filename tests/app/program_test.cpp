@@ -35,6 +35,16 @@ class ProgramTest : public testing::Test {
       return 127;
     });
   }
+  // A game.lock with these permissions in a data folder open to all. Root may open anything, so the game runs as
+  // another user then: these words, put before it, say so.
+  std::string LeaveLock(fs::perms permissions) const {
+    fs::create_directory(data);
+    std::ofstream(data / "game.lock");
+    fs::permissions(data / "game.lock", permissions);
+    fs::permissions(folder.Path(), fs::perms::all);
+    fs::permissions(data, fs::perms::all);
+    return geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups" : "";
+  }
   std::string Said() const { return platform::ReadFile(folder.Path() / "said").value_or(""); }
 
   std::map<std::string, std::string> DataFiles() const {
@@ -110,20 +120,22 @@ TEST_F(ProgramTest, WhereTheFolderCannotBeLockedTheGamePlaysAndSaysSo) {
 }
 
 TEST_F(ProgramTest, AGameLockThatCannotBeWrittenStillKeepsASecondGameOff) {
-  // As one start with sudo leaves it. Root may write anything, so the game runs as another user then.
-  fs::create_directory(data);
-  std::ofstream(data / "game.lock");
-  fs::permissions(data / "game.lock", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  fs::permissions(folder.Path(), fs::perms::all);
-  fs::permissions(data, fs::perms::all);
-  const std::string another = geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups" : "";
-
+  // As one start with sudo leaves it.
+  const std::string another = LeaveLock(fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_EQ(Run(another + " env DISPLAY= WAYLAND_DISPLAY=", "--data data"), 1);
   EXPECT_EQ(Said(), "foodstands: There is no display to open a window on\n");
   const FirstGame first(data);
   ASSERT_TRUE(first.Holds());
   EXPECT_EQ(Run(another + " env DISPLAY= WAYLAND_DISPLAY=", "--data data"), 0);
   EXPECT_THAT(Said(), HasSubstr("already running"));
+}
+
+TEST_F(ProgramTest, AGameLockThatCannotBeOpenedAtAllLetsTheGamePlayAndSaySo) {
+  const std::string another = LeaveLock(fs::perms::none);
+  EXPECT_EQ(Run(another + " env DISPLAY= WAYLAND_DISPLAY=", "--data data"), 1);
+  EXPECT_EQ(Said(),
+            "warning: The data folder data cannot be locked (Permission denied): the game plays, but nothing keeps a "
+            "second one off it\nfoodstands: There is no display to open a window on\n");
 }
 
 // The game as its packages install it: games/foodstands, and share/foodstands with the build's data and a version.
