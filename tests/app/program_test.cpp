@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
 #include <map>
 #include <optional>
 
@@ -35,11 +34,12 @@ class ProgramTest : public testing::Test {
       return 127;
     });
   }
+
   // A game.lock with these permissions in a data folder open to all. Root may open anything, so the game runs as
   // another user then: these words, put before it, say so.
   std::string LeaveLock(fs::perms permissions) const {
     fs::create_directory(data);
-    std::ofstream(data / "game.lock");
+    platform::WriteFileSafely(data / "game.lock", "");
     fs::permissions(data / "game.lock", permissions);
     fs::permissions(folder.Path(), fs::perms::all);
     fs::permissions(data, fs::perms::all);

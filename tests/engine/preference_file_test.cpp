@@ -200,12 +200,13 @@ std::size_t MostHeld() {
   return 0;
 }
 
-TEST(PreferenceFileTest, ALargeDamagedFileIsCopiedAsideInLittleMemory) {
+TEST(PreferenceFileTest, ADamagedFileIsCopiedAsideInLittleMemoryAndStaysWhereItDoesNotFit) {
   const TemporaryFolder folder;
   const fs::path file = folder.Path() / "preferences.json";
   std::ofstream(file) << "{";
   // Sparse, so that it takes no room on the disk.
   fs::resize_file(file, std::size_t{256} << 20);
+  std::ofstream(folder.Path() / "preferences.last-good.json") << "{";
   std::string said;
   const int more = ChildProcess::Run(
       [&] {
@@ -221,7 +222,8 @@ TEST(PreferenceFileTest, ALargeDamagedFileIsCopiedAsideInLittleMemory) {
       said);
   if (more == kNotArranged) GTEST_SKIP() << "This system does not let system calls be refused";
   EXPECT_LT(more, 64) << said;
-  EXPECT_THAT(said, HasSubstr("stays where it is, untouched"));
+  EXPECT_THAT(said, HasSubstr("what is there is kept as preferences.last-good.damaged-1.json, but preferences.json "
+                              "cannot be set aside and stays where it is, untouched"));
 }
 
 TEST(PreferenceFileTest, ALinkedFileThatCannotBeLinkedAsideStaysLinkedAndIsMendedWhereItPoints) {
