@@ -20,7 +20,8 @@ void Tell(const std::string& sentence) {
 }
 
 // Two games on one folder would each save over the other's progress. Only a lock that another game holds keeps this
-// one from playing: where there are no locks, as on a network home without a lock service, it plays without.
+// one from playing: where there are no locks, as on a network home without a lock service, or a lock file that it
+// may not even open, it plays without.
 bool MayPlayWith(const platform::FileLock& lock, const std::filesystem::path& dataFolder) {
   if (lock.IsHeldElsewhere()) {
     Tell(fmt::format("{} is already running with the data folder {}", Application::ProductName(), dataFolder.string()));

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <functional>
 #include <limits>
 #include <system_error>
 
@@ -45,6 +46,15 @@ class OpenFile {
     }
   }
 
+  bool CopyTo(const OpenFile& out) const {
+    for (std::array<char, 16384> block;;) {
+      const ssize_t count = read(_descriptor, block.data(), block.size());
+      if (count == 0) return true;
+      if (count < 0 && errno != EINTR) return false;
+      if (count > 0 && !out.Write({block.data(), static_cast<std::size_t>(count)})) return false;
+    }
+  }
+
   bool Write(std::string_view bytes) const {
     while (!bytes.empty()) {
       const ssize_t count = write(_descriptor, bytes.data(), bytes.size());
@@ -57,6 +67,27 @@ class OpenFile {
  private:
   int _descriptor;
 };
+
+// Fills a draft beside the file, syncs it, then renames it over the file: a kill or a full disk leaves the old file or
+// the new one. Throws an error that names the file.
+void WriteThroughDraft(const fs::path& written, const std::function<bool(const OpenFile&)>& fill) {
+  // A file linked into a synced folder must stay linked.
+  const fs::path file = Followed(written);
+  const fs::path folder = fs::absolute(file).parent_path();
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+
+  // The process id keeps two running games from writing into each other's draft.
+  const fs::path draft = file.string() + "." + std::to_string(getpid()) + ".new";
+  const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!out.IsOpen() || !fill(out) || !out.Sync() || rename(draft.c_str(), file.c_str()) != 0) {
+    const int reason = errno;
+    unlink(draft.c_str());
+    throw std::system_error(reason, std::generic_category(), "Cannot write " + file.string());
+  }
+  // The rename itself survives a power cut only once the folder is synced.
+  OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
 
 }  // namespace
 
@@ -76,32 +107,26 @@ std::optional<std::string> ReadPlainFile(const fs::path& file, std::size_t most)
 }
 
 void WriteFileSafely(const fs::path& written, std::string_view bytes) {
-  // A file linked into a synced folder must stay linked.
-  const fs::path file = Followed(written);
-  const fs::path folder = fs::absolute(file).parent_path();
-  std::error_code ignored;
-  fs::create_directories(folder, ignored);
-
-  // The process id keeps two running games from writing into each other's draft.
-  const fs::path draft = file.string() + "." + std::to_string(getpid()) + ".new";
-  const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
-  if (!out.IsOpen() || !out.Write(bytes) || !out.Sync() || rename(draft.c_str(), file.c_str()) != 0) {
-    const int reason = errno;
-    unlink(draft.c_str());
-    throw std::system_error(reason, std::generic_category(), "Cannot write " + file.string());
-  }
-  // The rename itself survives a power cut only once the folder is synced.
-  OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+  WriteThroughDraft(written, [&](const OpenFile& out) { return out.Write(bytes); });
 }
 
-void RemoveStaleDrafts(const fs::path& written) {
-  const fs::path file = Followed(written);
-  const std::string prefix = file.filename().string() + ".";
+bool CopyFileSafely(const fs::path& from, const fs::path& to) {
+  const OpenFile source(from, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  if (!source.IsOpen() || !source.IsPlain()) return false;
+  WriteThroughDraft(to, [&](const OpenFile& out) { return source.CopyTo(out); });
+  return true;
+}
+
+void RemoveStaleDrafts(const fs::path& folder, std::string_view names) {
   std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(fs::absolute(file).parent_path(), error)) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename().string();
-    if (!name.starts_with(prefix) || !name.ends_with(".new")) continue;
-    const std::string_view digits = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+    if (!name.starts_with(names) || !name.ends_with(".new")) continue;
+    // NAME.PID.new
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - 4);
+    const std::size_t dot = stem.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) continue;
+    const std::string_view digits = stem.substr(dot + 1);
     pid_t process = 0;
     const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), process);
     if (fault != std::errc() || end != digits.data() + digits.size() || process <= 0) continue;

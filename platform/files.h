@@ -18,8 +18,12 @@ std::optional<std::string> ReadPlainFile(const std::filesystem::path& file, std:
 // Through a link to a plain file it writes where the link points. Makes the folder if need be. Throws an error that
 // names the file.
 void WriteFileSafely(const std::filesystem::path& file, std::string_view bytes);
-// Removes the drafts that a killed WriteFileSafely left beside the file. Those of running processes stay.
-void RemoveStaleDrafts(const std::filesystem::path& file);
+// The same with the bytes of `from`, a block at a time, so that a file of any size takes little memory. False, and
+// nothing written, where `from` is no plain file that can be opened.
+bool CopyFileSafely(const std::filesystem::path& from, const std::filesystem::path& to);
+// Removes the drafts that a killed WriteFileSafely left in the folder: all of them, or those of the files whose names
+// begin with `names`. Those of running processes stay, as a game on a folder that cannot be locked may be writing one.
+void RemoveStaleDrafts(const std::filesystem::path& folder, std::string_view names = "");
 
 // Where a link points, when that is a plain file; otherwise the path itself.
 std::filesystem::path Followed(const std::filesystem::path& file);

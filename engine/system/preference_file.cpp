@@ -178,12 +178,16 @@ Recovered ReadFullest(const std::vector<fs::path>& files, const PreferenceRules&
   return recovered;
 }
 
-bool Write(const fs::path& file, const std::string& text, std::string_view failure) {
+// A failure that lasts, as on a full or read-only disk, would fill the log at every save: it is logged again only
+// after a success, or once its reason changes.
+bool Write(const fs::path& file, const std::string& text, std::string_view failure, std::string& logged) {
   try {
     platform::WriteFileSafely(file, text);
+    logged.clear();
     return true;
   } catch (const std::exception& error) {
-    Log::Error("{} {}", failure, error.what());
+    if (logged != error.what()) Log::Error("{} {}", failure, error.what());
+    logged = error.what();
     return false;
   }
 }
@@ -216,22 +220,18 @@ std::vector<int> AsideNumbers(const fs::path& file) {
 // is no plain file makes way.
 std::error_code CopyAside(const fs::path& file, const fs::path& target, const fs::path& aside) {
   std::error_code error;
-  const std::optional<std::string> bytes = platform::ReadPlainFile(target, std::numeric_limits<std::size_t>::max());
-  if (!bytes) {
-    fs::rename(file, aside, error);
-    return error;
-  }
   try {
-    platform::WriteFileSafely(aside, *bytes);
+    if (!platform::CopyFileSafely(target, aside)) fs::rename(file, aside, error);
   } catch (const std::system_error& failure) {
     error = failure.code();
   }
   return error;
 }
 
-// Returns the name it is kept under. A link stays where it is, so that the mended file is written where it points.
-// Only the latest few are kept, as damage that cannot be mended on a full disk is set aside again at every start.
-std::string SetAside(const fs::path& file) {
+// Returns the name it is kept under, or nothing where it stays. A link stays where it is, so that the mended file is
+// written where it points. Only the latest few are kept, as damage that cannot be mended on a full disk is set aside
+// again at every start.
+std::optional<std::string> SetAside(const fs::path& file) {
   constexpr std::size_t kKept = 3;
   const std::vector<int> numbers = AsideNumbers(file);
   const fs::path aside = AsideName(file, numbers.empty() ? 1 : numbers.back() + 1);
@@ -239,11 +239,14 @@ std::string SetAside(const fs::path& file) {
   std::error_code error;
   fs::create_hard_link(target, aside, error);
   if (error) error = CopyAside(file, target, aside);
-  if (error) return "nothing, as it cannot be set aside";
+  if (error) return std::nullopt;
   const std::size_t older = numbers.size() - std::min(numbers.size(), kKept - 1);
   for (std::size_t index = 0; index < older; ++index) fs::remove(AsideName(file, numbers[index]), error);
   return aside.filename().string();
 }
+
+// On a full disk no save takes its place; where a small one fits, the mended file does.
+constexpr std::string_view kStays = "cannot be set aside and stays where it is, untouched until a save takes its place";
 
 // A long list says no more than its start.
 std::string Listed(const std::vector<std::string>& faults) {
@@ -259,8 +262,13 @@ PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceRules rules)
     : _file(folder / "preferences.json"), _copy(folder / "preferences.last-good.json"), _rules(std::move(rules)) {}
 
 PreferenceValues PreferenceFile::Load() const {
-  platform::RemoveStaleDrafts(_file);
-  platform::RemoveStaleDrafts(_copy);
+  // A kill leaves drafts: of either file, and of the copies set aside.
+  platform::RemoveStaleDrafts(fs::absolute(_file).parent_path());
+  for (const fs::path& each : {_file, _copy}) {
+    const fs::path target = platform::Followed(each);
+    if (target != each)
+      platform::RemoveStaleDrafts(fs::absolute(target).parent_path(), target.filename().string() + ".");
+  }
   if (!Exists(_file) && !Exists(_copy)) return RecoverSetAside();
   const Reading lastGood = Read(_copy, {}, _rules);
   const Reading reading = Read(_file, lastGood, _rules);
@@ -282,11 +290,23 @@ PreferenceValues PreferenceFile::Recover(const std::vector<std::string>& fileFau
                                          const std::vector<std::string>& copyFaults) const {
   Recovered recovered = ReadFullest({_file, _copy}, _rules);
   std::vector<std::string> kept;
+  std::vector<std::string> staying;
   for (const fs::path* each : {&_file, &_copy}) {
-    if (Exists(*each)) kept.push_back(SetAside(*each));
+    if (!Exists(*each)) continue;
+    if (const std::optional<std::string> aside = SetAside(*each)) {
+      kept.push_back(*aside);
+    } else {
+      staying.push_back(each->filename().string());
+    }
   }
-  Log::Warning("Neither {} ({}) nor its last good copy ({}) passes its check: what is there is kept as {}, and {}",
-               _file.string(), Listed(fileFaults), Listed(copyFaults), fmt::join(kept, " and "), recovered.outcome);
+  std::string fate = fmt::format("what is there is kept as {}", fmt::join(kept, " and "));
+  if (kept.empty()) {
+    fate = fmt::format("what is there {}", kStays);
+  } else if (!staying.empty()) {
+    fate += fmt::format(", but {} {}", fmt::join(staying, " and "), kStays);
+  }
+  Log::Warning("Neither {} ({}) nor its last good copy ({}) passes its check: {}, and {}", _file.string(),
+               Listed(fileFaults), Listed(copyFaults), fate, recovered.outcome);
   Save(recovered.values);
   return std::move(recovered.values);
 }
@@ -312,15 +332,16 @@ void PreferenceFile::Warn(const fs::path& file, const std::vector<std::string>& 
   if (!Exists(file)) {
     Log::Warning("{} is missing, and {}", file.string(), instead);
   } else {
-    Log::Warning("{} is damaged ({}): it is kept as {}, and {}", file.string(), Listed(faults), SetAside(file),
-                 instead);
+    const std::optional<std::string> aside = SetAside(file);
+    Log::Warning("{} is damaged ({}): it {}, and {}", file.string(), Listed(faults),
+                 aside ? "is kept as " + *aside : std::string(kStays), instead);
   }
 }
 
 bool PreferenceFile::Save(const PreferenceValues& values) const {
   const std::string text = WithCheckValue(values);
-  if (!Write(_file, text, "The preferences were not saved.")) return false;
-  Write(_copy, text, "The preferences were saved, but their last good copy was not.");
+  if (!Write(_file, text, "The preferences were not saved.", _fileFailure)) return false;
+  Write(_copy, text, "The preferences were saved, but their last good copy was not.", _copyFailure);
   return true;
 }
 

@@ -33,4 +33,7 @@ class PreferenceFile {
   std::filesystem::path _file;
   std::filesystem::path _copy;
   PreferenceRules _rules;
+  // The failure last logged of each, until a save succeeds. Saves come one at a time, from the writer.
+  mutable std::string _fileFailure;
+  mutable std::string _copyFailure;
 };

@@ -6,13 +6,13 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
 #include <map>
 #include <optional>
 
 #include "platform/build_facts.h"
 #include "platform/files.h"
 #include "tests/support/child_process.h"
+#include "tests/support/commands.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -33,6 +33,17 @@ class ProgramTest : public testing::Test {
       execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
       return 127;
     });
+  }
+
+  // A game.lock with these permissions in a data folder open to all. Root may open anything, so the game runs as
+  // another user then: these words, put before it, say so.
+  std::string LeaveLock(fs::perms permissions) const {
+    fs::create_directory(data);
+    platform::WriteFileSafely(data / "game.lock", "");
+    fs::permissions(data / "game.lock", permissions);
+    fs::permissions(folder.Path(), fs::perms::all);
+    fs::permissions(data, fs::perms::all);
+    return geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups" : "";
   }
   std::string Said() const { return platform::ReadFile(folder.Path() / "said").value_or(""); }
 
@@ -109,14 +120,8 @@ TEST_F(ProgramTest, WhereTheFolderCannotBeLockedTheGamePlaysAndSaysSo) {
 }
 
 TEST_F(ProgramTest, AGameLockThatCannotBeWrittenStillKeepsASecondGameOff) {
-  // As one start with sudo leaves it. Root may write anything, so the game runs as another user then.
-  fs::create_directory(data);
-  std::ofstream(data / "game.lock");
-  fs::permissions(data / "game.lock", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  fs::permissions(folder.Path(), fs::perms::all);
-  fs::permissions(data, fs::perms::all);
-  const std::string another = geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups" : "";
-
+  // As one start with sudo leaves it.
+  const std::string another = LeaveLock(fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_EQ(Run(another + " env DISPLAY= WAYLAND_DISPLAY=", "--data data"), 1);
   EXPECT_EQ(Said(), "foodstands: There is no display to open a window on\n");
   const FirstGame first(data);
@@ -125,8 +130,20 @@ TEST_F(ProgramTest, AGameLockThatCannotBeWrittenStillKeepsASecondGameOff) {
   EXPECT_THAT(Said(), HasSubstr("already running"));
 }
 
+TEST_F(ProgramTest, AGameLockThatCannotBeOpenedAtAllLetsTheGamePlayAndSaySo) {
+  const std::string another = LeaveLock(fs::perms::none);
+  EXPECT_EQ(Run(another + " env DISPLAY= WAYLAND_DISPLAY=", "--data data"), 1);
+  EXPECT_EQ(Said(),
+            "warning: The data folder data cannot be locked (Permission denied): the game plays, but nothing keeps a "
+            "second one off it\nfoodstands: There is no display to open a window on\n");
+}
+
 // The game as its packages install it: games/foodstands, and share/foodstands with the build's data and a version.
 TEST_F(ProgramTest, AnInstalledGameNamesItsDataPackageAndPlaysOnWithDataOfAnotherVersion) {
+  if (access(platform::BuildTree().c_str(), W_OK) != 0) {
+    GTEST_SKIP() << "The installed game is a link to the built one, made in the build tree, which this user may not "
+                    "write";
+  }
   const TemporaryFolder installed(platform::BuildTree());
   game = installed.Path() / "games/foodstands";
   const fs::path shared = installed.Path() / "share/foodstands";
@@ -181,8 +198,8 @@ wait $game
 )";
 
 TEST_F(ProgramTest, ARefusedStartSaysWhyInABoxWhereThereIsADisplay) {
-  if (std::system("command -v xvfb-run xdotool xwininfo xprop >/dev/null") != 0) {
-    GTEST_SKIP() << "Needs xvfb-run, xdotool, xwininfo and xprop";
+  if (const std::string missing = FirstMissingCommand({"xvfb-run", "xdotool", "xwininfo", "xprop"}); !missing.empty()) {
+    GTEST_SKIP() << "Needs xvfb-run, xdotool, xwininfo and xprop, and " << missing << " is missing";
   }
   platform::WriteFileSafely(folder.Path() / "boxed", kBoxed);
   platform::WriteFileSafely(folder.Path() / "file", "");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 
 #include <csignal>
@@ -11,12 +12,18 @@
 
 #include "platform/files.h"
 #include "tests/support/child_process.h"
+#include "tests/support/commands.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using ChildProcess::kNotArranged;
+using testing::AllOf;
+using testing::Each;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
 
 // In this process from now on, hard links cannot be made, as on FAT.
 bool RefuseHardLinks() { return ChildProcess::Refuse({{SYS_link, EPERM}, {SYS_linkat, EPERM}}); }
@@ -32,27 +39,40 @@ class FatImage {
   // What this machine lacks for one, or nothing.
   static std::string Missing() {
     if (!fs::exists("/dev/fuse")) return "/dev/fuse";
-    if (std::system("command -v mkfs.vfat fusefat fusermount >/dev/null") != 0)
-      return "mkfs.vfat, fusefat or fusermount";
-    return "";
+    return FirstMissingCommand({"mkfs.vfat", "fusefat", "fusermount"});
   }
 
   FatImage() {
     fs::create_directory(Folder());
-    if (!Shell("truncate -s 1M image && mkfs.vfat image >/dev/null && fusefat -o rw+ image stick >/dev/null 2>&1")) {
+    // fusefat exits well also where it mounted nothing, as for a user who may not open /dev/fuse: IsMounted tells.
+    if (!Shell(fmt::format("truncate -s {} image && mkfs.vfat image >/dev/null && fusefat -o rw+ image stick "
+                           ">/dev/null 2>&1",
+                           kSize))) {
       throw std::runtime_error("Cannot mount a FAT image with fusefat");
     }
   }
-  ~FatImage() { Shell("fusermount -u stick"); }
+  ~FatImage() {
+    if (IsMounted()) Shell("fusermount -u stick");
+  }
   FatImage(const FatImage&) = delete;
   FatImage& operator=(const FatImage&) = delete;
 
+  // Else the stick is a folder of the temporary disk.
+  bool IsMounted() const {
+    struct stat stick{}, parent{};
+    return stat(Folder().c_str(), &stick) == 0 && stat(_folder.Path().c_str(), &parent) == 0 &&
+           stick.st_dev != parent.st_dev;
+  }
   fs::path Folder() const { return _folder.Path() / "stick"; }
+  // No more than the stick holds, whatever is mounted there.
   void SetFull(bool full) const {
-    Shell(full ? "dd if=/dev/zero of=stick/filler bs=4k 2>/dev/null" : "rm stick/filler");
+    Shell(full ? fmt::format("dd if=/dev/zero of=stick/filler bs=4k count={} 2>/dev/null", kSize / 4096)
+               : "rm stick/filler");
   }
 
  private:
+  static constexpr std::size_t kSize = std::size_t{1} << 20;
+
   bool Shell(const std::string& line) const {
     return std::system(fmt::format("cd '{}' && {}", _folder.Path().string(), line).c_str()) == 0;
   }
@@ -70,6 +90,11 @@ class StickTest : public testing::TestWithParam<bool> {
       GTEST_SKIP() << "A FAT image needs " << missing << "; the stand-in without hard links runs in its place";
     }
     _fat.emplace();
+    if (!_fat->IsMounted()) {
+      _fat.reset();
+      GTEST_SKIP() << "fusefat mounted nothing, as for a user who may not open /dev/fuse; the stand-in without hard "
+                      "links runs in its place";
+    }
   }
 
   fs::path Folder() const { return _fat ? _fat->Folder() : _folder.Path(); }
@@ -103,9 +128,10 @@ class StickTest : public testing::TestWithParam<bool> {
     }
     return true;
   }
-  // The coins that a start loads.
-  int Start() const {
-    return ChildProcess::Run([&] { return Enter() ? Coins(File().Load()) : kNotArranged; });
+  // The coins that a start loads. What it logs is in `said`.
+  int Start() {
+    said.clear();
+    return ChildProcess::Run([&] { return Enter() ? Coins(File().Load()) : kNotArranged; }, said);
   }
 
   std::set<std::string> Names() const {
@@ -117,6 +143,7 @@ class StickTest : public testing::TestWithParam<bool> {
   TemporaryFolder _folder;
   std::optional<FatImage> _fat;
   bool _isFull = false;
+  std::string said;
 };
 
 TEST_P(StickTest, OnAFullStickEveryStartHasTheCoinsAndTheFirstWithRoomMendsThem) {
@@ -129,6 +156,10 @@ TEST_P(StickTest, OnAFullStickEveryStartHasTheCoinsAndTheFirstWithRoomMendsThem)
       if (started == kNotArranged) GTEST_SKIP() << "This system does not let system calls be refused";
       EXPECT_EQ(started, coins) << "start " << start << (both ? ", both edited" : "");
       EXPECT_TRUE(platform::ReadFile(Folder() / "preferences.json")) << "start " << start;
+      EXPECT_THAT(
+          said,
+          AllOf(HasSubstr(" cannot be set aside and stays where it is, untouched until a save takes its place, and "),
+                Not(HasSubstr("nothing"))));
     }
     SetFull(false);
     EXPECT_EQ(Start(), coins);
@@ -149,6 +180,7 @@ TEST_P(StickTest, AKillAtAnyStepOfAStartThatSetsBothAsideKeepsTheCoins) {
     }
     EXPECT_TRUE(platform::ReadFile(Folder() / "preferences.json")) << "killed at step " << step;
     seen.insert(Start());
+    EXPECT_THAT(Names(), Each(Not(EndsWith(".new")))) << "killed at step " << step;
   }
   if (seen.contains(kNotArranged)) GTEST_SKIP() << "This system does not let system calls be refused";
   EXPECT_THAT(seen, testing::ElementsAre(13));
@@ -158,6 +190,41 @@ INSTANTIATE_TEST_SUITE_P(PreferenceFile, StickTest, testing::Values(true, false)
                          [](const testing::TestParamInfo<bool>& onFat) {
                            return onFat.param ? "OnFat" : "WithoutHardLinks";
                          });
+
+// The most memory that this process has held so far, in MiB.
+std::size_t MostHeld() {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word;) {
+    if (word == "VmHWM:" && status >> word) return std::stoul(word) >> 10;
+  }
+  return 0;
+}
+
+TEST(PreferenceFileTest, ADamagedFileIsCopiedAsideInLittleMemoryAndStaysWhereItDoesNotFit) {
+  const TemporaryFolder folder;
+  const fs::path file = folder.Path() / "preferences.json";
+  std::ofstream(file) << "{";
+  // Sparse, so that it takes no room on the disk.
+  fs::resize_file(file, std::size_t{256} << 20);
+  std::ofstream(folder.Path() / "preferences.last-good.json") << "{";
+  std::string said;
+  const int more = ChildProcess::Run(
+      [&] {
+        if (!RefuseHardLinks()) return kNotArranged;
+        // The copy stops after a MiB, as on a full stick, so that the test writes no large file.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{1 << 20, 1 << 20};
+        setrlimit(RLIMIT_FSIZE, &full);
+        const std::size_t before = MostHeld();
+        PreferenceFile(folder.Path(), {}).Load();
+        return static_cast<int>(std::min<std::size_t>(MostHeld() - before, 100));
+      },
+      said);
+  if (more == kNotArranged) GTEST_SKIP() << "This system does not let system calls be refused";
+  EXPECT_LT(more, 64) << said;
+  EXPECT_THAT(said, HasSubstr("what is there is kept as preferences.last-good.damaged-1.json, but preferences.json "
+                              "cannot be set aside and stays where it is, untouched"));
+}
 
 TEST(PreferenceFileTest, ALinkedFileThatCannotBeLinkedAsideStaysLinkedAndIsMendedWhereItPoints) {
   const TemporaryFolder folder;

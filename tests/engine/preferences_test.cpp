@@ -18,6 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -216,14 +217,19 @@ TEST_F(PreferencesTest, DraftsOfAKilledGameAreRemovedAtTheStart) {
   const pid_t ended = fork();
   if (ended == 0) _exit(0);
   waitpid(ended, nullptr, 0);
-  const std::vector<fs::path> stale = {fmt::format("{}.{}.new", file.string(), ended),
-                                       fmt::format("{}.{}.new", copy.string(), ended)};
+  // Of either file, and of the copies set aside.
+  std::vector<fs::path> stale;
+  for (const char* name : {"preferences.json", "preferences.last-good.json", "preferences.damaged-1.json",
+                           "preferences.last-good.damaged-12.json"}) {
+    stale.push_back(folder.Path() / fmt::format("{}.{}.new", name, ended));
+    std::ofstream(stale.back()) << "{";
+  }
   const fs::path running = fmt::format("{}.{}.new", file.string(), getppid());
   const fs::path other = file.string() + ".x.new";
-  for (const fs::path& draft : {stale[0], stale[1], running, other}) std::ofstream(draft) << "{";
+  for (const fs::path& draft : {running, other}) std::ofstream(draft) << "{";
   SaveCoins(1);
   Restart();
-  EXPECT_FALSE(fs::exists(stale[0]) || fs::exists(stale[1]));
+  for (const fs::path& draft : stale) EXPECT_FALSE(fs::exists(draft)) << draft;
   EXPECT_TRUE(fs::exists(running) && fs::exists(other));
 }
 
@@ -397,14 +403,31 @@ TEST_F(PreferencesTest, OnAFullDiskTheOldFileStandsAndALaterSaveCatchesUp) {
   getrlimit(RLIMIT_FSIZE, &usual);
   const rlimit full{5, usual.rlim_max};
   std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
-  SaveCoins(2);
-  setrlimit(RLIMIT_FSIZE, &usual);
-
+  const auto saveWhileFull = [&](int coins) {
+    setrlimit(RLIMIT_FSIZE, &full);
+    SaveCoins(coins);
+    setrlimit(RLIMIT_FSIZE, &usual);
+  };
+  saveWhileFull(2);
   EXPECT_EQ(Stored(), before);
-  EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("not saved")));
+
+  // A failure that lasts is logged once, and again once its reason changes or after a save that worked.
+  saveWhileFull(3);
+  // A folder in the draft's place is another reason.
+  const fs::path draft = fmt::format("{}.{}.new", file.string(), getpid());
+  fs::create_directory(draft);
+  SaveCoins(4);
+  SaveCoins(5);
+  fs::remove(draft);
   Preferences::Save();
-  EXPECT_THAT(Stored(), HasSubstr("\"coins\": 2"));
+  EXPECT_THAT(Stored(), HasSubstr("\"coins\": 5"));
+  fs::create_directory(draft);
+  SaveCoins(6);
+  fs::remove(draft);
+  EXPECT_THAT(std::exchange(log, {}), ElementsAre(AllOf(HasSubstr("not saved"), HasSubstr("File too large")),
+                                                  HasSubstr("Is a directory"), HasSubstr("Is a directory")));
+  Preferences::Save();
+  EXPECT_THAT(Stored(), HasSubstr("\"coins\": 6"));
 }
 
 TEST_F(PreferencesTest, AKillAtAnyStepOfASaveLeavesTheOldValuesOrTheNew) {

@@ -7,18 +7,50 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <vector>
 
 namespace ChildProcess {
 
-int Run(const std::function<int()>& work) {
-  const pid_t child = fork();
-  if (child == 0) _exit(work());
+namespace {
+
+int StatusOf(pid_t child) {
   int status = 0;
   waitpid(child, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+int Run(const std::function<int()>& work) {
+  const pid_t child = fork();
+  if (child == 0) _exit(work());
+  return StatusOf(child);
+}
+
+int Run(const std::function<int()>& work, std::string& said) {
+  std::array<int, 2> ends{};
+  if (pipe(ends.data()) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    // A pipe, as a file would be cut short where a test limits the size of files.
+    dup2(ends[1], STDERR_FILENO);
+    close(ends[0]);
+    close(ends[1]);
+    _exit(work());
+  }
+  close(ends[1]);
+  // Read while it runs, so that it never waits for room in the pipe.
+  std::array<char, 4096> block{};
+  for (ssize_t count; (count = read(ends[0], block.data(), block.size())) != 0;) {
+    if (count > 0) said.append(block.data(), static_cast<std::size_t>(count));
+    if (count < 0 && errno != EINTR) break;
+  }
+  close(ends[0]);
+  return StatusOf(child);
 }
 
 bool Refuse(std::initializer_list<Refusal> refusals) {

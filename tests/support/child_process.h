@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 // Faults that a test cannot make on this machine's own disks, made in a copy of the test's process.
 namespace ChildProcess {
@@ -11,6 +12,9 @@ constexpr int kNotArranged = 125;
 
 // Runs `work` in a copy of this process and returns the status that it exits with, or -1 if it dies of a signal.
 int Run(const std::function<int()>& work);
+
+// The same, and what it wrote to standard error.
+int Run(const std::function<int()>& work, std::string& said);
 
 // A system call that fails with that error.
 struct Refusal {
