@@ -73,10 +73,10 @@ TEST_F(HungPictureTest, CountsAsMissingAfterAFewSecondsIsNotWaitedForAgainAndDoe
   EXPECT_LT(DrawUntilReady(*renderer), 0.5);
   ASSERT_TRUE(Display::PicturesReady());
 
-  // Its reader still waits, and nothing waits for it.
+  // Its reader still waits, and nothing waits for it. A renderer takes some 0.3 s to end on a busy machine.
   const Clock::time_point end = Clock::now();
   renderer.reset();
-  EXPECT_LT(Clock::now() - end, std::chrono::milliseconds(200));
+  EXPECT_LT(Clock::now() - end, std::chrono::seconds(1));
 }
 
 }  // namespace

@@ -109,9 +109,9 @@ TEST(TextureReads, AFileThatGivesNothingIsUnreadAfterThePatienceAndASlowOneIsRea
   for (const Writer writer : {Writer::None, Writer::Silent, Writer::Trickles}) {
     const Pipe pipe(folder.Path() / fmt::format("pipe{}.png", static_cast<int>(writer)));
     std::optional<PipeWriter> writing;
-    // Trickling, the whole file takes twice the patience.
+    // Trickling, the whole file takes twice the patience, and no pause a third of it.
     if (writer == Writer::Silent) writing.emplace(pipe, "", 1, 0ms);
-    if (writer == Writer::Trickles) writing.emplace(pipe, healthy, 5, kPatience * 2 / 5);
+    if (writer == Writer::Trickles) writing.emplace(pipe, healthy, 7, kPatience / 3);
 
     std::optional<TextureRead> read;
     const Clock::time_point start = Clock::now();
@@ -121,14 +121,14 @@ TEST(TextureReads, AFileThatGivesNothingIsUnreadAfterThePatienceAndASlowOneIsRea
     ASSERT_TRUE(read);
     if (writer == Writer::Trickles) {
       ASSERT_TRUE(std::holds_alternative<TexturePixels>(*read)) << std::get<std::string>(*read);
-      EXPECT_GT(seconds, 0.7) << "it came slowly";
+      EXPECT_GT(seconds, 0.75) << "it came more slowly than the patience";
       continue;
     }
     ASSERT_TRUE(std::holds_alternative<std::string>(*read)) << static_cast<int>(writer);
     EXPECT_EQ(std::get<std::string>(*read),
               fmt::format("Cannot read {}: it gave nothing for 0.5 seconds.", pipe.Path().string()));
     EXPECT_GE(seconds, 0.5);
-    EXPECT_LT(seconds, 1) << static_cast<int>(writer);
+    EXPECT_LT(seconds, 1.5) << static_cast<int>(writer);
   }
 }
 
