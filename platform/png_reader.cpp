@@ -28,7 +28,7 @@ void OnWarning(png_structp, const char*) {}
 }  // namespace
 
 PngReader::PngReader(const std::filesystem::path& file, Waits waits)
-    : _path(file), _waits(std::move(waits)), _buffer(kBufferBytes) {
+    : _path(file), _waits(std::move(waits)), _buffer(std::make_unique_for_overwrite<unsigned char[]>(kBufferBytes)) {
   Wait(true);
   _file = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   const int error = errno;
@@ -96,13 +96,13 @@ const char* PngReader::Refill() {
   int error = 0;
   do {
     Wait(true);
-    got = read(_file, _buffer.data(), _buffer.size());
+    got = read(_file, _buffer.get(), kBufferBytes);
     error = errno;
     Wait(false);
   } while (got < 0 && error == EINTR);
   if (got == 0) return "it ends too soon";
   if (got < 0) return std::strerror(error);
-  _unread = std::span(_buffer).first(static_cast<std::size_t>(got));
+  _unread = std::span(_buffer.get(), static_cast<std::size_t>(got));
   return nullptr;
 }
 

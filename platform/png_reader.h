@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "platform/image.h"
 
@@ -42,7 +42,7 @@ class PngReader {
   std::filesystem::path _path;
   Waits _waits;
   int _file = -1;
-  std::vector<unsigned char> _buffer;
+  std::unique_ptr<unsigned char[]> _buffer;
   std::span<const unsigned char> _unread;
   png_struct_def* _png = nullptr;
   png_info_def* _info = nullptr;
