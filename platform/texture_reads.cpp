@@ -42,7 +42,9 @@ class HungFiles {
  private:
   static void Change(const std::filesystem::path& file, int change) {
     const std::scoped_lock lock(Mutex());
-    if ((Counts()[file] += change) == 0) Counts().erase(file);
+    int& count = Counts()[file];
+    count += change;
+    if (count == 0) Counts().erase(file);
   }
   static std::mutex& Mutex() {
     static std::mutex mutex;
