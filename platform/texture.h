@@ -80,18 +80,19 @@ class TexturePixels {
 
 // Reads files on a few threads from the moment it is made, and hands each read to the calling thread as it asks: the
 // pixels, or why the file could not be read, in any order. Pixels that wait take about `budget` bytes at the most. A
-// file that is not read within `patience` counts as unreadable. Ending it stops the readers without reading the rest,
-// and without waiting for a read that hangs.
+// file that gives nothing for `patience` while it is read counts as unreadable, however slow the rest of the read; so
+// does one whose read, given up so, still hangs, which is not read again. Ending it stops the readers without reading
+// the rest, and without waiting for a read that hangs.
 using TextureRead = std::variant<TexturePixels, std::string>;
 class TextureReader {
  public:
   using Use = std::function<void(std::size_t index, TextureRead& read)>;
   using Deadline = std::chrono::steady_clock::time_point;
 
-  static constexpr std::chrono::seconds kPatience{5};
+  static constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(5);
 
   TextureReader(std::vector<std::filesystem::path> files, std::size_t budget,
-                std::chrono::seconds patience = kPatience);
+                std::chrono::milliseconds patience = kPatience);
   TextureReader(const TextureReader&) = delete;
   TextureReader& operator=(const TextureReader&) = delete;
   ~TextureReader();

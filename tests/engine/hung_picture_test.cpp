@@ -32,8 +32,20 @@ class HungPictureTest : public EngineTest {
     LoadScene("- {name: camera, depth: -10, Camera: {background: '#0000ff'}}");
   }
 
-  // The reader that still waits gets an empty file, and ends.
-  void TearDown() override { close(open(_pipe.c_str(), O_WRONLY)); }
+  // The reader that still waits sees the file end, and ends. The open does not block, or a hung read that never
+  // began would hang the test.
+  void TearDown() override { close(open(_pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)); }
+
+  // Draws frames behind the cover until the pictures in use are ready, for 10 s at the most. Returns the seconds taken.
+  static double DrawUntilReady(Renderer& renderer) {
+    const Clock::time_point start = Clock::now();
+    do {
+      renderer.DrawFrame();
+    } while (!Display::PicturesReady() && Clock::now() - start < std::chrono::seconds(10));
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  }
+
+  const std::filesystem::path& Pipe() const { return _pipe; }
 
  private:
   TemporaryFolder _files;
@@ -41,23 +53,30 @@ class HungPictureTest : public EngineTest {
   std::filesystem::path _pipe = _art.Path() / "resources/slow/stalled.png";
 };
 
-TEST_F(HungPictureTest, CountsAsMissingAfterAFewSecondsAndDoesNotHoldUpTheEnd) {
-  World::Create("sprite").Add<Sprite>().Show(Resources::LoadPicture("slow/stalled"));
-  ExpectError("The picture stalled cannot be shown. It was not read within 5 seconds.");
+TEST_F(HungPictureTest, CountsAsMissingAfterAFewSecondsIsNotWaitedForAgainAndDoesNotHoldUpTheEnd) {
+  const std::string picture = "The picture stalled cannot be shown. Cannot read " + Pipe().string();
+  ExpectError(picture + ": it gave nothing for 5 seconds.");
+  ExpectError(picture + ": an earlier read of it still hangs.");
   auto renderer = Renderer::Offscreen();
   Display::SetCovered(true);
-  const Clock::time_point start = Clock::now();
-  do {
-    renderer->DrawFrame();
-  } while (!Display::PicturesReady() && Clock::now() - start < std::chrono::seconds(10));
-  EXPECT_TRUE(Display::PicturesReady()) << "the cover would never lift";
-  EXPECT_NEAR(std::chrono::duration<double>(Clock::now() - start).count(), 5, 0.5);
+  Object& sprite = World::Create("sprite");
+  sprite.Add<Sprite>().Show(Resources::LoadPicture("slow/stalled"));
+  EXPECT_NEAR(DrawUntilReady(*renderer), 5, 0.5);
+  ASSERT_TRUE(Display::PicturesReady()) << "the cover would never lift";
   EXPECT_EQ(renderer->Shot().At(50, 50), (platform::Rgba{0, 0, 255, 255})) << "drawn as a missing picture is";
 
-  // Its reader still waits, and nothing waits for it.
+  // The scene opened again: a new picture of the same file, while the first read still hangs.
+  sprite.Destroy();
+  Step();
+  renderer->DrawFrame();
+  World::Create("sprite").Add<Sprite>().Show(Resources::LoadPicture("slow/stalled"));
+  EXPECT_LT(DrawUntilReady(*renderer), 0.5);
+  ASSERT_TRUE(Display::PicturesReady());
+
+  // Its reader still waits, and nothing waits for it. A renderer takes some 0.3 s to end on a busy machine.
   const Clock::time_point end = Clock::now();
   renderer.reset();
-  EXPECT_LT(Clock::now() - end, std::chrono::milliseconds(200));
+  EXPECT_LT(Clock::now() - end, std::chrono::seconds(1));
 }
 
 }  // namespace

@@ -111,7 +111,9 @@ TEST_F(SceneLoaderTest, AWindowThatIsSlowAllAlongFadesInTheFadesOwnTime) {
   int frames = 0;
   for (; trace.empty() && frames < 20; ++frames) Runtime::Current().Step(kSlowFrame);
   EXPECT_EQ(trace, "dark");
-  // Ten frames of the half second, and the one that ends it.
+  // Ten frames of the half second, and the one that ends it: neither held back to the pace of quick frames, nor over
+  // at once.
+  EXPECT_GE(frames, 10);
   EXPECT_LE(frames, 11);
 }
 
