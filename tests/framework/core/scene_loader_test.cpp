@@ -65,7 +65,7 @@ TEST_F(SceneLoaderTest, CoversLoadsAndUncoversEvenInAPause) {
 // Stands for a renderer whose new scene's pictures come over a few frames, from a frame that the test sets.
 struct PicturesOnTheWay : Display::PictureSource {
   PicturesOnTheWay() { Display::SetPictureSource(*this); }
-  ~PicturesOnTheWay() { Display::ForgetPictureSource(*this); }
+  ~PicturesOnTheWay() override { Display::ForgetPictureSource(*this); }
   bool HasPicturesInUse() override { return Frame::Number() >= ready; }
   std::int64_t ready = std::numeric_limits<std::int64_t>::max();
 };
