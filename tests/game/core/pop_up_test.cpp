@@ -1,12 +1,15 @@
 #include "tests/game/core/hud_test.h"
 
 #include "engine/content/content.h"
+#include "engine/ui/image.h"
 #include "game/core/map/free_games.h"
 #include "game/core/progress/unlock_chain.h"
 
 namespace {
 
 using PopUpTest = HudTest;
+// The real content, in place of the bare scenes of HudTest.
+using UnlockChainTest = MiniGameTest;
 
 using Mirel::Scenes;
 
@@ -20,7 +23,7 @@ Scenes LastSceneOf(GameId game) {
   return UnlockChain::SceneOf(game);
 }
 
-TEST(UnlockChainTest, TheFifteenGamesKeepTheirOrderAndAKitchenCountsAsItsCounter) {
+TEST_F(UnlockChainTest, TheFifteenGamesKeepTheirOrderAndAKitchenCountsAsItsCounter) {
   const std::vector<std::string> fifteen{"CafeFeeding", "BeachSorter",  "FairFind",    "CircusSorter",  "ForestFeeding",
                                          "CafeSorter",  "BeachFeeding", "FairSorter",  "CircusFeeding", "ForestFind",
                                          "CafeFind",    "BeachFind",    "FairFeeding", "CircusFind",    "ForestSorter"};
@@ -38,6 +41,38 @@ TEST(UnlockChainTest, TheFifteenGamesKeepTheirOrderAndAKitchenCountsAsItsCounter
     EXPECT_EQ(UnlockChain::PlayedIn(kitchen), UnlockChain::GameOf(counter));
   }
   EXPECT_EQ(UnlockChain::PlayedIn(Scenes::LevelSelection), std::nullopt);
+}
+
+// A game that is missing from the chain is on no star, so the child never reaches it, and no test over every game plays
+// it: the menus are the only scenes that may open the game's HUD without a place in the chain.
+TEST_F(UnlockChainTest, EveryScenePlayedWithTheHudIsInTheChain) {
+  Start();
+  for (const Scenes scene : EnumValues<Scenes>()) {
+    const std::string name = EnumName(scene);
+    if (UnlockChain::PlayedIn(scene) || !Content::FindScene(name)) continue;
+    Open(name);
+    Wait(1);
+    EXPECT_THAT(World::All<GameHud>(), testing::IsEmpty())
+        << name << " is a game, and it is in no line of the unlock chain: add it to kChain (a kitchen to kKitchens) "
+        << "in game/core/progress/unlock_chain.cpp";
+  }
+}
+
+// Without its own picture, the pop-up would show the plain one. A kitchen shows its counter's.
+TEST_F(PopUpTest, EachGameShowsItsOwnPictureInTheFrame) {
+  for (const Scenes scene : EnumValues<Scenes>()) {
+    const std::optional<GameId> game = UnlockChain::PlayedIn(scene);
+    if (!game) continue;
+    const std::string counter = EnumName(UnlockChain::CounterOf(scene));
+    OpenGame(EnumName(scene));
+    const PictureRef& shown = World::Get("PopUpController/Panel/Stand/Picture").Get<Image>().Shown();
+    ASSERT_TRUE(shown);
+    const std::string location = Text::Lower(EnumName(game->location).substr(std::string_view("LOCATION_").size()));
+    EXPECT_EQ(shown->Name(), counter) << EnumName(scene) << " has no picture for the pop-up: draw content/" << location
+                                      << "/resources/Game/ScenesImages/" << counter << ".svg, 570 by 380";
+    // The frame is 570 by 380 and keeps the picture's shape, so another shape would leave a gap in it.
+    EXPECT_LT(glm::distance(shown->Bounds().Size(), Vec2(5.7f, 3.8f)), 0.01f) << counter << ".svg is not 570 by 380";
+  }
 }
 
 TEST_F(PopUpTest, EachGameOpensTheNextOfTheChain) {
