@@ -218,6 +218,20 @@ Handle<Collider> RunningCollider(const Object& object) {
   return nullptr;
 }
 
+// A circle or a turned box fills less than its rectangle: it lies under the overlay only where its shape does.
+bool ShapeMeets(const Object& object, const Rect& touch, const Rect& cover) {
+  constexpr int kSamplesASide = 6;
+  const Handle<Collider> collider = RunningCollider(object);
+  const Handle<Camera> camera = Camera::FindMain();
+  if (!collider || !camera) return true;
+  const Rect common{glm::max(touch.min, cover.min), glm::min(touch.max, cover.max)};
+  for (int i = 0; i < kSamplesASide * kSamplesASide; ++i) {
+    const Vec2 share = (Vec2(i % kSamplesASide, i / kSamplesASide) + 0.5f) / Vec2(kSamplesASide);
+    if (collider->Contains(camera->ToWorld(common.min + common.Size() * share))) return true;
+  }
+  return false;
+}
+
 // A finder shows its things before the search, and takes no touch then, nor once it is over.
 bool TakesTouches() {
   const std::vector<Handle<PanelFinderController>> finders = World::All<PanelFinderController>();
@@ -484,7 +498,10 @@ class LayoutWatch {
           continue;
         }
         const std::string path = object->Path();
-        if (IsInOverlay(path) || _touchesSeen.contains({path, name}) || !Sight::IsTouchable(object)) continue;
+        if (IsInOverlay(path) || _touchesSeen.contains({path, name}) || !ShapeMeets(*object, *touch, cover) ||
+            !Sight::IsTouchable(object)) {
+          continue;
+        }
         _touchesSeen.emplace(path, name);
         Report(scene, "touch", path,
                fmt::format("{} {} can be touched under {} {}", path, Describe(*touch), name, Describe(cover)));
