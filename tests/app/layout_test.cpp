@@ -1,7 +1,8 @@
 // Every game, at the shapes of screen that we support, played whole by the robot at both ages. Once a second the
 // screen is looked over: what the child must touch or see is neither under the wallet, the back button, the watch or
 // a recipe card, nor cut by the edge of the screen, and what is touched is large enough and apart. No edge shows the
-// camera's bare background, the pop-up's included.
+// camera's bare background, the pop-up's included. Every frame, nothing that a press could reach, on its way or at
+// rest, lies under the wallet, the watch, the back button or the banner.
 
 #include <fmt/format.h>
 
@@ -364,7 +365,7 @@ class LayoutWatch {
   // For every frame; most of its work it does only now and then.
   void Look() {
     if (GameProbe::IsLoading()) return;
-    if (!GameProbe::IsPopupShowing() && StandOf(_game.SceneName())) CheckTouches(_game.SceneName());
+    if (!GameProbe::IsPopupShowing()) CheckTouches(_game.SceneName());
     if (_game.Time() < _next) return;
     if (!StandOf(_game.SceneName()) && IsGameScene(_game.SceneName())) _unlisted.insert(_game.SceneName());
     // Behind the pop-up, only the edges.
@@ -388,7 +389,7 @@ class LayoutWatch {
   // Each as a failure of its own. A target that matched no object in a scene looked over is one too: a path renamed in
   // the content would leave the checks with nothing to check.
   void Fail() const {
-    for (const auto& [key, fault] : _faults) ADD_FAILURE() << fault;
+    for (const std::string& fault : Faults()) ADD_FAILURE() << fault;
     for (const std::string& scene : _unlisted) {
       ADD_FAILURE() << scene << " is a game's scene, and has no stand in kStands";
     }
@@ -402,6 +403,11 @@ class LayoutWatch {
   }
 
   const std::set<std::string>& ScenesSeen() const { return _scenes; }
+  std::vector<std::string> Faults() const {
+    std::vector<std::string> faults;
+    for (const auto& [key, fault] : _faults) faults.push_back(fault);
+    return faults;
+  }
 
  private:
   std::map<std::string, Seen> Snapshot() {
@@ -521,9 +527,9 @@ class LayoutWatch {
       const std::optional<Rect> area =
           Sight::IsTouchable(object) ? Screen::TouchArea(*object) : Sight::ShownArea(*object, IsEffect);
       if (!area) continue;
-      const auto before = _overlayBefore.find(name);
+      const auto before = _overlayBefore.find(object->Path());
       if (before != _overlayBefore.end() && Near(before->second, area)) still.emplace_back(name, *area);
-      now.emplace(name, *area);
+      now.emplace(object->Path(), *area);
     }
     _overlayBefore = std::move(now);
     return still;
@@ -746,3 +752,67 @@ INSTANTIATE_TEST_SUITE_P(Fixture, BareEdgeTest,
                          [](const testing::TestParamInfo<ShortCover>& each) {
                            return each.param.edge.empty() ? std::string("none") : each.param.edge;
                          });
+
+namespace {
+
+// A fixture's touch area on its way, or at rest, under a part of the overlay that stands still, or that moves itself.
+struct UnderTheOverlay {
+  std::string name;
+  // Where the thing goes in each of the frames, and where the watch does.
+  Vec2 thingFrom, thingTo;
+  Vec2 watchFrom, watchTo;
+  std::string collider;
+  // What the watch reports, or nothing.
+  std::string fault;
+};
+
+void PrintTo(const UnderTheOverlay& each, std::ostream* out) { *out << each.name; }
+
+class TouchUnderOverlayTest : public GameTest, public testing::WithParamInterface<UnderTheOverlay> {
+ protected:
+  LayoutWatch watch{*this, "1280x720", "AGE_FIVE_PLUS"};
+};
+
+}  // namespace
+
+TEST_P(TouchUnderOverlayTest, IsCaughtWhereAFingerCouldPressOnBoth) {
+  const UnderTheOverlay& each = GetParam();
+  OpenScene(fmt::format(R"(
+- {{name: camera, depth: -10, Camera: {{size: 5}}}}
+- {{name: Wallet, at: [-6, 4.4], Sprite: {{picture: props/art/coin}}}}
+- {{name: Timer, Sprite: {{picture: props/art/coin}}}}
+- {{name: thing, {}}})",
+                        each.collider));
+  Object& thing = *World::Find("thing");
+  Object& timer = *World::Find("Timer");
+  constexpr int kFrames = 60;
+  for (int frame = 0; frame <= kFrames; ++frame) {
+    const float share = static_cast<float>(frame) / kFrames;
+    thing.SetPosition(glm::mix(each.thingFrom, each.thingTo, share));
+    timer.SetPosition(glm::mix(each.watchFrom, each.watchTo, share));
+    Step();
+    watch.Look();
+  }
+
+  const std::vector<std::string> faults = watch.Faults();
+  if (each.fault.empty()) {
+    EXPECT_THAT(faults, testing::IsEmpty());
+  } else {
+    EXPECT_THAT(faults, testing::ElementsAre(testing::AllOf(testing::HasSubstr("thing ["),
+                                                            testing::HasSubstr("can be touched " + each.fault))));
+  }
+}
+
+// The watch and the wallet are coins 0.96 across, at the top and the top left. The circle's rectangle reaches into the
+// wallet's by a quarter, the circle itself not.
+constexpr char kSquare[] = "BoxCollider: {size: [2, 2]}";
+constexpr char kRound[] = "CircleCollider: {radius: 1}";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixture, TouchUnderOverlayTest,
+    testing::Values(
+        UnderTheOverlay{"Sliding", {0, -8}, {0, 8}, {0, 4.4f}, {0, 4.4f}, kSquare, "under the watch"},
+        UnderTheOverlay{"Resting", {-6, 3.6f}, {-6, 3.6f}, {0, 4.4f}, {0, 4.4f}, kSquare, "under the wallet"},
+        UnderTheOverlay{"RoundPastTheCorner", {-4.77f, 3.17f}, {-4.77f, 3.17f}, {0, 4.4f}, {0, 4.4f}, kRound, ""},
+        UnderTheOverlay{"UnderTheWatchOnItsWay", {0, 4}, {0, 4}, {0, 8}, {0, 4.4f}, kSquare, ""}),
+    [](const testing::TestParamInfo<UnderTheOverlay>& each) { return each.param.name; });
