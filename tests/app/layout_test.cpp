@@ -292,6 +292,16 @@ std::string HudName(const Object& object, const Stand& stand, const std::string&
   return "";
 }
 
+// The first part of the stand that the path matches, in this order.
+std::optional<Role> RoleOf(const Object& object, const Stand& stand, const std::string& lowerPath) {
+  if (!HudName(object, stand, lowerPath).empty()) return Role::Hud;
+  if (Matches(lowerPath, stand.targets)) return Role::Target;
+  if (Matches(lowerPath, stand.drops)) return Role::Drop;
+  if (Matches(lowerPath, stand.wishes)) return Role::Wish;
+  if (Matches(lowerPath, stand.sights)) return Role::Sight;
+  return std::nullopt;
+}
+
 // A glow or a sparkle around a thing may spill over the edge or under the wallet.
 bool IsEffect(const Object& object) {
   const std::string name = Text::Lower(object.Name());
@@ -405,6 +415,7 @@ class LayoutWatch {
   const std::set<std::string>& ScenesSeen() const { return _scenes; }
   std::vector<std::string> Faults() const {
     std::vector<std::string> faults;
+    faults.reserve(_faults.size());
     for (const auto& [key, fault] : _faults) faults.push_back(fault);
     return faults;
   }
@@ -421,22 +432,9 @@ class LayoutWatch {
       if (!object->IsActive()) continue;
       const std::string path = object->Path();
       const std::string lower = Text::Lower(path);
-      for (const std::string& part : stand->targets) {
-        if (Text::Contains(lower, part)) _targetsFound.emplace(stand->scene, part);
-      }
+      NoteTargets(*stand, lower);
       if (std::ranges::any_of(taken, [&](const std::string& whole) { return path.starts_with(whole); })) continue;
-      std::optional<Role> role;
-      if (!HudName(*object, *stand, lower).empty()) {
-        role = Role::Hud;
-      } else if (Matches(lower, stand->targets)) {
-        role = Role::Target;
-      } else if (Matches(lower, stand->drops)) {
-        role = Role::Drop;
-      } else if (Matches(lower, stand->wishes)) {
-        role = Role::Wish;
-      } else if (Matches(lower, stand->sights)) {
-        role = Role::Sight;
-      }
+      const std::optional<Role> role = RoleOf(*object, *stand, lower);
       if (!role) continue;
       const bool touchable = Sight::IsTouchable(object) && (*role != Role::Target || TakesTouches());
       Seen entry{path, *role, touchable ? Screen::TouchArea(*object) : std::nullopt,
@@ -447,6 +445,12 @@ class LayoutWatch {
       seen.emplace(path, std::move(entry));
     }
     return seen;
+  }
+
+  void NoteTargets(const Stand& stand, const std::string& lowerPath) {
+    for (const std::string& part : stand.targets) {
+      if (Text::Contains(lowerPath, part)) _targetsFound.emplace(stand.scene, part);
+    }
   }
 
   // Only what has stood still: on its way, a thing may cross the edge or pass under the wallet.
@@ -464,15 +468,7 @@ class LayoutWatch {
         still.push_back(&seen);
       }
     }
-    std::vector<std::pair<std::string, Rect>> hud;
-    for (const Seen* seen : still) {
-      if (seen->role != Role::Hud) continue;
-      const Handle<Object> object = World::Find(seen->path);
-      const std::string name = object ? HudName(*object, stand, Text::Lower(seen->path)) : "";
-      // What waits beyond the edge, as the watch does between its turns, hides nothing.
-      const std::optional<Rect> area = seen->touch ? seen->touch : seen->picture;
-      if (area && Meet(*area, Screen())) hud.emplace_back(name, *area);
-    }
+    const std::vector<std::pair<std::string, Rect>> hud = HudOnScreen(still, stand);
     for (std::size_t i = 0; i < hud.size(); ++i) {
       for (std::size_t j = i + 1; j < hud.size(); ++j) {
         if (Overlap(hud[i].second, hud[j].second)) {
@@ -485,6 +481,20 @@ class LayoutWatch {
     for (const Seen* seen : still) CheckOne(scene, *seen, hud);
     CheckTargets(scene, still);
     CheckEdges(scene);
+  }
+
+  // What waits beyond the edge, as the watch does between its turns, hides nothing.
+  static std::vector<std::pair<std::string, Rect>> HudOnScreen(const std::vector<const Seen*>& still,
+                                                               const Stand& stand) {
+    std::vector<std::pair<std::string, Rect>> hud;
+    for (const Seen* seen : still) {
+      if (seen->role != Role::Hud) continue;
+      const Handle<Object> object = World::Find(seen->path);
+      const std::string name = object ? HudName(*object, stand, Text::Lower(seen->path)) : "";
+      const std::optional<Rect> area = seen->touch ? seen->touch : seen->picture;
+      if (area && Meet(*area, Screen())) hud.emplace_back(name, *area);
+    }
+    return hud;
   }
 
   // Every frame, whatever a press could reach, moving or still and listed in the stand or not, is clear of the wallet,
