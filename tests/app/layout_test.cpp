@@ -279,11 +279,10 @@ std::string WithoutAreas(const std::string& text) {
 
 // What stands over every scene, whatever it holds.
 std::string OverlayName(const Object& object) {
-  if (object.Name() == "Wallet") return "the wallet";
-  if (object.Name() == "BackButton") return "the back button";
-  if (object.Name() == "Timer") return "the watch";
-  if (object.Name() == "AdBanner") return "the banner";
-  return "";
+  static const std::map<std::string, std::string, std::less<>> kNames{
+      {"Wallet", "the wallet"}, {"BackButton", "the back button"}, {"Timer", "the watch"}, {"AdBanner", "the banner"}};
+  const auto found = kNames.find(object.Name());
+  return found == kNames.end() ? "" : found->second;
 }
 
 std::string HudName(const Object& object, const Stand& stand, const std::string& lowerPath) {
@@ -501,45 +500,49 @@ class LayoutWatch {
   // the watch, the back button and the banner wherever they stand still. A sliding print or a customer on his way is
   // touched as readily as one that has arrived.
   void CheckTouches(const std::string& scene) {
-    const std::vector<std::pair<std::string, Rect>> overlay = StillOverlay();
-    if (overlay.empty() || !TakesTouches()) return;
-    for (const Handle<Object>& object : World::Objects()) {
-      const std::optional<Rect> touch = object->IsActive() ? Screen::TouchArea(*object) : std::nullopt;
+    std::vector<std::pair<Handle<Object>, Rect>> touches;
+    const std::vector<std::pair<std::string, Rect>> overlay = StillOverlay(touches);
+    std::optional<bool> takesTouches;
+    for (const auto& [object, touch] : touches) {
       // What the child holds goes where the finger takes it. A veil over the whole screen takes the stray touches.
-      if (!touch || (Pointer::IsDown() && touch->Contains(Pointer::Position())) || Covers(*touch, Screen())) continue;
+      if ((Pointer::IsDown() && touch.Contains(Pointer::Position())) || Covers(touch, Screen())) continue;
       for (const auto& [name, cover] : overlay) {
-        if (!Meet(*touch, cover) ||
-            !Meet(Screen(), Rect{glm::max(touch->min, cover.min), glm::min(touch->max, cover.max)}) ||
-            object->Find<Coin>()) {
-          continue;
-        }
+        const Rect common{glm::max(touch.min, cover.min), glm::min(touch.max, cover.max)};
+        if (!Meet(touch, cover) || !Meet(Screen(), common) || object->Find<Coin>()) continue;
         const std::string path = object->Path();
-        if (IsInOverlay(path) || _touchesSeen.contains({path, name}) || !ShapeMeets(*object, *touch, cover) ||
-            !Sight::IsTouchable(object)) {
+        if (IsInOverlay(path) || _touchesSeen.contains({path, name}) || !ShapeMeets(*object, touch, cover) ||
+            !takesTouches.emplace(takesTouches.value_or(TakesTouches())) || !Sight::IsTouchable(object)) {
           continue;
         }
         _touchesSeen.emplace(path, name);
         Report(scene, "touch", path,
-               fmt::format("{} {} can be touched under {} {}", path, Describe(*touch), name, Describe(cover)));
+               fmt::format("{} {} can be touched under {} {}", path, Describe(touch), name, Describe(cover)));
       }
     }
   }
 
   // Where each part of the overlay stands, if it stood there a frame ago too: it slides in and out, over whatever.
-  std::vector<std::pair<std::string, Rect>> StillOverlay() {
+  // On the way, every other touch area of the frame.
+  std::vector<std::pair<std::string, Rect>> StillOverlay(std::vector<std::pair<Handle<Object>, Rect>>& touches) {
     std::vector<std::pair<std::string, Rect>> still;
     std::map<std::string, Rect> now;
     _overlayPaths.clear();
-    for (const Handle<Object>& object : World::Objects()) {
-      const std::string name = OverlayName(*object);
-      if (name.empty() || !object->IsActive()) continue;
-      _overlayPaths.push_back(object->Path());
-      const std::optional<Rect> area =
-          Sight::IsTouchable(object) ? Screen::TouchArea(*object) : Sight::ShownArea(*object, IsEffect);
+    for (const Handle<Object>& handle : World::Objects()) {
+      const Object& object = *handle;
+      if (!object.IsActive()) continue;
+      const std::string name = OverlayName(object);
+      const std::optional<Rect> touch = Screen::TouchArea(object);
+      if (name.empty()) {
+        if (touch) touches.emplace_back(handle, *touch);
+        continue;
+      }
+      const std::string path = object.Path();
+      _overlayPaths.push_back(path);
+      const std::optional<Rect> area = touch ? touch : Sight::ShownArea(object, IsEffect);
       if (!area) continue;
-      const auto before = _overlayBefore.find(object->Path());
+      const auto before = _overlayBefore.find(path);
       if (before != _overlayBefore.end() && Near(before->second, area)) still.emplace_back(name, *area);
-      now.emplace(object->Path(), *area);
+      now.emplace(path, *area);
     }
     _overlayBefore = std::move(now);
     return still;
