@@ -1,7 +1,8 @@
 // Every game, at the shapes of screen that we support, played whole by the robot at both ages. Once a second the
 // screen is looked over: what the child must touch or see is neither under the wallet, the back button, the watch or
 // a recipe card, nor cut by the edge of the screen, and what is touched is large enough and apart. No edge shows the
-// camera's bare background, the pop-up's included.
+// camera's bare background, the pop-up's included. Every frame, nothing that a press could reach, on its way or at
+// rest, lies under the wallet, the watch, the back button or the banner.
 
 #include <fmt/format.h>
 
@@ -10,6 +11,7 @@
 
 #include "engine/ui/pressable.h"
 #include "game/core/finding/panel_finder_controller.h"
+#include "game/core/hud/coin.h"
 #include "tests/app/whole_game.h"
 #include "tests/support/mini_game_test.h"
 
@@ -67,11 +69,12 @@ const std::vector<Stand> kStands{
     {"MainMenu", {"ages/", "jukeboxbutton", "settingsbutton", "stand/tab"}, {}, {}, {}, {"guests/", "stand/chef"}},
     {"LevelSelection", {"/stars/", "jukebox"}, {}, {}, {}, {}},
     {"Jukebox", {"/song_"}, {}, {}, {}, {}},
+    {"RateMeScene", {"ratedialog/close"}, {}, {}, {}, {"ratedialog/"}},
 };
 
-// Placements that the game's own rules fix, whatever this test says. A check is "under", "edge", "covers", "hud",
-// "size", "overlap" or "bare", and none means every check; no shapes means every shape, and no age both. Where a check
-// concerns two things, the path may be either's.
+// Placements that the game's own rules fix, whatever this test says. A check is "under", "touch", "edge", "covers",
+// "hud", "size", "overlap" or "bare", and none means every check; no shapes means every shape, and no age both. Where a
+// check concerns two things, the path may be either's.
 struct Exception {
   std::string scene;
   std::string path;
@@ -115,7 +118,7 @@ const std::vector<Exception> kExceptions{
      "magnified, so the front row is cut until the camera moves down to search; until then touches are ignored."},
     {"CafeFind",
      "available_things/",
-     "",
+     "edge",
      {"2340x1080", "2400x1080", "1680x720", "2560x1080"},
      "The camera waits for guests at x 0 and pans to the cupboard at x 9.85; on phones and 21:9 the view at the queue "
      "reaches the cupboard's first column, which the view at the cupboard needs on 4:3."},
@@ -191,6 +194,16 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 Rect Screen() { return {{0, 0}, Display::Size()}; }
 
+// By any whole pixel: a touch area is under the overlay wherever a finger could press on both.
+bool Meet(const Rect& a, const Rect& b) {
+  const Vec2 common = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+  return common.x >= 1 && common.y >= 1;
+}
+
+bool Covers(const Rect& outer, const Rect& inner) {
+  return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::greaterThanEqual(outer.max, inner.max));
+}
+
 // A circle or a turned box fills less than its rectangle, so two touch areas meet only where their shapes do.
 bool TouchesMeet(const Seen& a, const Seen& b) {
   return Overlap(*a.touch, *b.touch) && (!a.collider || !b.collider || a.collider->Overlaps(*b.collider));
@@ -204,6 +217,20 @@ Handle<Collider> RunningCollider(const Object& object) {
     }
   }
   return nullptr;
+}
+
+// A circle or a turned box fills less than its rectangle: it lies under the overlay only where its shape does.
+bool ShapeMeets(const Object& object, const Rect& touch, const Rect& cover) {
+  constexpr int kSamplesASide = 6;
+  const Handle<Collider> collider = RunningCollider(object);
+  const Handle<Camera> camera = Camera::FindMain();
+  if (!collider || !camera) return true;
+  const Rect common{glm::max(touch.min, cover.min), glm::min(touch.max, cover.max)};
+  for (int i = 0; i < kSamplesASide * kSamplesASide; ++i) {
+    const Vec2 share = (Vec2(i % kSamplesASide, i / kSamplesASide) + 0.5f) / Vec2(kSamplesASide);
+    if (collider->Contains(camera->ToWorld(common.min + common.Size() * share))) return true;
+  }
+  return false;
 }
 
 // A finder shows its things before the search, and takes no touch then, nor once it is over.
@@ -250,12 +277,28 @@ std::string WithoutAreas(const std::string& text) {
   return kept;
 }
 
+// What stands over every scene, whatever it holds.
+std::string OverlayName(const Object& object) {
+  static const std::map<std::string, std::string, std::less<>> kNames{
+      {"Wallet", "the wallet"}, {"BackButton", "the back button"}, {"Timer", "the watch"}, {"AdBanner", "the banner"}};
+  const auto found = kNames.find(object.Name());
+  return found == kNames.end() ? "" : found->second;
+}
+
 std::string HudName(const Object& object, const Stand& stand, const std::string& lowerPath) {
-  if (object.Name() == "Wallet") return "the wallet";
-  if (object.Name() == "BackButton") return "the back button";
-  if (object.Name() == "Timer") return "the watch";
+  if (std::string name = OverlayName(object); !name.empty()) return name;
   if (Matches(lowerPath, stand.cards)) return "the recipe card";
   return "";
+}
+
+// The first part of the stand that the path matches, in this order.
+std::optional<Role> RoleOf(const Object& object, const Stand& stand, const std::string& lowerPath) {
+  if (!HudName(object, stand, lowerPath).empty()) return Role::Hud;
+  if (Matches(lowerPath, stand.targets)) return Role::Target;
+  if (Matches(lowerPath, stand.drops)) return Role::Drop;
+  if (Matches(lowerPath, stand.wishes)) return Role::Wish;
+  if (Matches(lowerPath, stand.sights)) return Role::Sight;
+  return std::nullopt;
 }
 
 // A glow or a sparkle around a thing may spill over the edge or under the wallet.
@@ -307,15 +350,32 @@ std::optional<Rect> BareBand(Vec2 start, Vec2 along, Vec2 inward) {
   return Rect{bare[first], bare[first]}.Including(bare[first + count - 1]).Including(middle + inward * depth);
 }
 
+// Where no picture reaches an edge, the camera's own colour shows there as a flat band: the scenery ends short.
+std::vector<std::pair<std::string, Rect>> BareEdges() {
+  const Vec2 screen = Display::Size();
+  const std::pair<std::string, std::optional<Rect>> bands[] = {
+      {"left", BareBand({0.5f, 0}, {0, screen.y}, {1, 0})},
+      {"right", BareBand({screen.x - 0.5f, 0}, {0, screen.y}, {-1, 0})},
+      {"bottom", BareBand({0, 0.5f}, {screen.x, 0}, {0, 1})},
+      {"top", BareBand({0, screen.y - 0.5f}, {screen.x, 0}, {0, -1})}};
+  std::vector<std::pair<std::string, Rect>> bare;
+  for (const auto& [edge, band] : bands) {
+    if (band) bare.emplace_back(edge, *band);
+  }
+  return bare;
+}
+
 // Looks over the screen once a second, and keeps the first time that each fault is seen.
 class LayoutWatch {
  public:
   LayoutWatch(Harness& game, std::string shape, std::string age)
       : _game(game), _shape(std::move(shape)), _age(std::move(age)) {}
 
-  // For every frame; it does its work only now and then.
+  // For every frame; most of its work it does only now and then.
   void Look() {
-    if (_game.Time() < _next || GameProbe::IsLoading()) return;
+    if (GameProbe::IsLoading()) return;
+    if (!GameProbe::IsPopupShowing()) CheckTouches(_game.SceneName());
+    if (_game.Time() < _next) return;
     if (!StandOf(_game.SceneName()) && IsGameScene(_game.SceneName())) _unlisted.insert(_game.SceneName());
     // Behind the pop-up, only the edges.
     if (GameProbe::IsPopupShowing()) {
@@ -338,7 +398,7 @@ class LayoutWatch {
   // Each as a failure of its own. A target that matched no object in a scene looked over is one too: a path renamed in
   // the content would leave the checks with nothing to check.
   void Fail() const {
-    for (const auto& [key, fault] : _faults) ADD_FAILURE() << fault;
+    for (const std::string& fault : Faults()) ADD_FAILURE() << fault;
     for (const std::string& scene : _unlisted) {
       ADD_FAILURE() << scene << " is a game's scene, and has no stand in kStands";
     }
@@ -352,6 +412,12 @@ class LayoutWatch {
   }
 
   const std::set<std::string>& ScenesSeen() const { return _scenes; }
+  std::vector<std::string> Faults() const {
+    std::vector<std::string> faults;
+    faults.reserve(_faults.size());
+    for (const auto& [key, fault] : _faults) faults.push_back(fault);
+    return faults;
+  }
 
  private:
   std::map<std::string, Seen> Snapshot() {
@@ -365,22 +431,9 @@ class LayoutWatch {
       if (!object->IsActive()) continue;
       const std::string path = object->Path();
       const std::string lower = Text::Lower(path);
-      for (const std::string& part : stand->targets) {
-        if (Text::Contains(lower, part)) _targetsFound.emplace(stand->scene, part);
-      }
+      NoteTargets(*stand, lower);
       if (std::ranges::any_of(taken, [&](const std::string& whole) { return path.starts_with(whole); })) continue;
-      std::optional<Role> role;
-      if (!HudName(*object, *stand, lower).empty()) {
-        role = Role::Hud;
-      } else if (Matches(lower, stand->targets)) {
-        role = Role::Target;
-      } else if (Matches(lower, stand->drops)) {
-        role = Role::Drop;
-      } else if (Matches(lower, stand->wishes)) {
-        role = Role::Wish;
-      } else if (Matches(lower, stand->sights)) {
-        role = Role::Sight;
-      }
+      const std::optional<Role> role = RoleOf(*object, *stand, lower);
       if (!role) continue;
       const bool touchable = Sight::IsTouchable(object) && (*role != Role::Target || TakesTouches());
       Seen entry{path, *role, touchable ? Screen::TouchArea(*object) : std::nullopt,
@@ -391,6 +444,12 @@ class LayoutWatch {
       seen.emplace(path, std::move(entry));
     }
     return seen;
+  }
+
+  void NoteTargets(const Stand& stand, const std::string& lowerPath) {
+    for (const std::string& part : stand.targets) {
+      if (Text::Contains(lowerPath, part)) _targetsFound.emplace(stand.scene, part);
+    }
   }
 
   // Only what has stood still: on its way, a thing may cross the edge or pass under the wallet.
@@ -408,13 +467,7 @@ class LayoutWatch {
         still.push_back(&seen);
       }
     }
-    std::vector<std::pair<std::string, Rect>> hud;
-    for (const Seen* seen : still) {
-      if (seen->role != Role::Hud) continue;
-      const Handle<Object> object = World::Find(seen->path);
-      const std::string name = object ? HudName(*object, stand, Text::Lower(seen->path)) : "";
-      if (const std::optional<Rect> area = seen->touch ? seen->touch : seen->picture) hud.emplace_back(name, *area);
-    }
+    const std::vector<std::pair<std::string, Rect>> hud = HudOnScreen(still, stand);
     for (std::size_t i = 0; i < hud.size(); ++i) {
       for (std::size_t j = i + 1; j < hud.size(); ++j) {
         if (Overlap(hud[i].second, hud[j].second)) {
@@ -429,18 +482,81 @@ class LayoutWatch {
     CheckEdges(scene);
   }
 
-  // Where no picture reaches an edge, the camera's own colour shows there as a flat band: the scenery ends short.
+  // What waits beyond the edge, as the watch does between its turns, hides nothing.
+  static std::vector<std::pair<std::string, Rect>> HudOnScreen(const std::vector<const Seen*>& still,
+                                                               const Stand& stand) {
+    std::vector<std::pair<std::string, Rect>> hud;
+    for (const Seen* seen : still) {
+      if (seen->role != Role::Hud) continue;
+      const Handle<Object> object = World::Find(seen->path);
+      const std::string name = object ? HudName(*object, stand, Text::Lower(seen->path)) : "";
+      const std::optional<Rect> area = seen->touch ? seen->touch : seen->picture;
+      if (area && Meet(*area, Screen())) hud.emplace_back(name, *area);
+    }
+    return hud;
+  }
+
+  // Every frame, whatever a press could reach, moving or still and listed in the stand or not, is clear of the wallet,
+  // the watch, the back button and the banner wherever they stand still. A sliding print or a customer on his way is
+  // touched as readily as one that has arrived.
+  void CheckTouches(const std::string& scene) {
+    std::vector<std::pair<Handle<Object>, Rect>> touches;
+    const std::vector<std::pair<std::string, Rect>> overlay = StillOverlay(touches);
+    std::optional<bool> takesTouches;
+    for (const auto& [object, touch] : touches) {
+      // What the child holds goes where the finger takes it. A veil over the whole screen takes the stray touches.
+      if ((Pointer::IsDown() && touch.Contains(Pointer::Position())) || Covers(touch, Screen())) continue;
+      for (const auto& [name, cover] : overlay) {
+        const Rect common{glm::max(touch.min, cover.min), glm::min(touch.max, cover.max)};
+        if (!Meet(touch, cover) || !Meet(Screen(), common) || object->Find<Coin>()) continue;
+        const std::string path = object->Path();
+        if (IsInOverlay(path) || _touchesSeen.contains({path, name}) || !ShapeMeets(*object, touch, cover) ||
+            !takesTouches.emplace(takesTouches.value_or(TakesTouches())) || !Sight::IsTouchable(object)) {
+          continue;
+        }
+        _touchesSeen.emplace(path, name);
+        Report(scene, "touch", path,
+               fmt::format("{} {} can be touched under {} {}", path, Describe(touch), name, Describe(cover)));
+      }
+    }
+  }
+
+  // Where each part of the overlay stands, if it stood there a frame ago too: it slides in and out, over whatever.
+  // On the way, every other touch area of the frame.
+  std::vector<std::pair<std::string, Rect>> StillOverlay(std::vector<std::pair<Handle<Object>, Rect>>& touches) {
+    std::vector<std::pair<std::string, Rect>> still;
+    std::map<std::string, Rect> now;
+    _overlayPaths.clear();
+    for (const Handle<Object>& handle : World::Objects()) {
+      const Object& object = *handle;
+      if (!object.IsActive()) continue;
+      const std::string name = OverlayName(object);
+      const std::optional<Rect> touch = Screen::TouchArea(object);
+      if (name.empty()) {
+        if (touch) touches.emplace_back(handle, *touch);
+        continue;
+      }
+      const std::string path = object.Path();
+      _overlayPaths.push_back(path);
+      const std::optional<Rect> area = touch ? touch : Sight::ShownArea(object, IsEffect);
+      if (!area) continue;
+      const auto before = _overlayBefore.find(path);
+      if (before != _overlayBefore.end() && Near(before->second, area)) still.emplace_back(name, *area);
+      now.emplace(path, *area);
+    }
+    _overlayBefore = std::move(now);
+    return still;
+  }
+
+  bool IsInOverlay(const std::string& path) const {
+    return std::ranges::any_of(_overlayPaths, [&](const std::string& each) {
+      return path.starts_with(each) && (path.size() == each.size() || path[each.size()] == '/');
+    });
+  }
+
   void CheckEdges(const std::string& scene) {
-    const Vec2 screen = Display::Size();
-    const std::pair<std::string, std::optional<Rect>> bands[] = {
-        {"left", BareBand({0.5f, 0}, {0, screen.y}, {1, 0})},
-        {"right", BareBand({screen.x - 0.5f, 0}, {0, screen.y}, {-1, 0})},
-        {"bottom", BareBand({0, 0.5f}, {screen.x, 0}, {0, 1})},
-        {"top", BareBand({0, screen.y - 0.5f}, {screen.x, 0}, {0, -1})}};
-    for (const auto& [edge, band] : bands) {
-      if (!band) continue;
-      Report(scene, "bare", "",
-             fmt::format("the {} edge shows the camera's bare background {}", edge, Describe(*band)));
+    for (const auto& [edge, band] : BareEdges()) {
+      Report(scene, "bare", "", fmt::format("the {} edge shows the camera's bare background {}", edge, Describe(band)));
     }
   }
 
@@ -530,6 +646,10 @@ class LayoutWatch {
   std::set<std::string> _unlisted;
   // Scene and target.
   std::set<std::pair<std::string, std::string>> _targetsFound;
+  std::map<std::string, Rect> _overlayBefore;
+  std::vector<std::string> _overlayPaths;
+  // Path and part of the overlay, so that a thing is aimed at only until it is found under it.
+  std::set<std::pair<std::string, std::string>> _touchesSeen;
 };
 
 // 16:9, the tablets' 4:3, 5:4 and 16:10, the phones' 19.5:9 and 20:9, and 21:9 both as 7:3 and as 64:27.
@@ -577,7 +697,7 @@ INSTANTIATE_TEST_SUITE_P(WholeGame, LayoutTest,
                                           testing::Values(Age::AGE_TWO_PLUS, Age::AGE_FIVE_PLUS)),
                          NameOf);
 
-// The menu, the map and the jukebox wait for a touch, so a few seconds of each show all there is.
+// The menu, the map, the jukebox and the rate dialog wait for a touch, so a few seconds of each show all there is.
 class ShellLayoutTest : public LayoutTest {};
 
 TEST_P(ShellLayoutTest, NothingIsInTheWayOrCutOff) {
@@ -590,6 +710,122 @@ TEST_P(ShellLayoutTest, NothingIsInTheWayOrCutOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, ShellLayoutTest,
-                         testing::Combine(testing::Values("MainMenu", "LevelSelection", "Jukebox"),
+                         testing::Combine(testing::Values("MainMenu", "LevelSelection", "Jukebox", "RateMeScene"),
                                           testing::ValuesIn(kShapes), testing::Values(Age::AGE_FIVE_PLUS)),
                          NameOf);
+
+namespace {
+
+// A cover across the screen, anchored in shares of it, that leaves a twentieth of it bare on one side, or none.
+struct ShortCover {
+  std::string edge;
+  std::string anchors;
+};
+
+void PrintTo(const ShortCover& cover, std::ostream* out) { *out << cover.anchors; }
+
+class BareEdgeTest : public GameTest, public testing::WithParamInterface<ShortCover> {};
+
+}  // namespace
+
+TEST_P(BareEdgeTest, TheBareBandLiesAlongTheEdgeThatTheScenerySpares) {
+  const auto& [edge, anchors] = GetParam();
+  OpenScene(fmt::format(R"(
+- {{name: camera, depth: -10, Camera: {{background: "#58b7f0"}}}}
+- name: Canvas
+  Canvas: {{}}
+  children:
+    - {{name: Cover, UiRect: {{anchor: {}}}, Image: {{picture: framework/art/fade/cover}}}})",
+                        anchors));
+  Wait(0.5f);
+
+  std::map<std::string, Rect> bare;
+  for (const auto& [side, band] : BareEdges()) bare.emplace(side, band);
+  if (edge.empty()) {
+    EXPECT_THAT(bare, testing::IsEmpty());
+    return;
+  }
+  // The sides beside it show a corner of the band; the opposite side, none.
+  const std::map<std::string, std::string> opposite{
+      {"left", "right"}, {"right", "left"}, {"bottom", "top"}, {"top", "bottom"}};
+  EXPECT_FALSE(bare.contains(opposite.at(edge))) << "the " << opposite.at(edge) << " edge";
+  ASSERT_TRUE(bare.contains(edge));
+  // The band runs the edge's length, and reaches in as far as the cover leaves bare.
+  const Vec2 screen = Display::Size();
+  const bool upright = edge == "left" || edge == "right";
+  const Vec2 band = bare.at(edge).Size();
+  EXPECT_NEAR(upright ? band.y : band.x, upright ? screen.y : screen.x, kEdgeStep * 2);
+  EXPECT_NEAR(upright ? band.x : band.y, (upright ? screen.x : screen.y) / 20, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, BareEdgeTest,
+                         testing::Values(ShortCover{"left", "[0.05, 0, 1, 1]"}, ShortCover{"right", "[0, 0, 0.95, 1]"},
+                                         ShortCover{"bottom", "[0, 0.05, 1, 1]"}, ShortCover{"top", "[0, 0, 1, 0.95]"},
+                                         ShortCover{"", "Fill"}),
+                         [](const testing::TestParamInfo<ShortCover>& each) {
+                           return each.param.edge.empty() ? std::string("none") : each.param.edge;
+                         });
+
+namespace {
+
+// A fixture's touch area on its way, or at rest, under a part of the overlay that stands still, or that moves itself.
+struct UnderTheOverlay {
+  std::string name;
+  // Where the thing goes in each of the frames, and where the watch does.
+  Vec2 thingFrom, thingTo;
+  Vec2 watchFrom, watchTo;
+  std::string collider;
+  // What the watch reports, or nothing.
+  std::string fault;
+};
+
+void PrintTo(const UnderTheOverlay& each, std::ostream* out) { *out << each.name; }
+
+class TouchUnderOverlayTest : public GameTest, public testing::WithParamInterface<UnderTheOverlay> {
+ protected:
+  LayoutWatch watch{*this, "1280x720", "AGE_FIVE_PLUS"};
+};
+
+}  // namespace
+
+TEST_P(TouchUnderOverlayTest, IsCaughtWhereAFingerCouldPressOnBoth) {
+  const UnderTheOverlay& each = GetParam();
+  OpenScene(fmt::format(R"(
+- {{name: camera, depth: -10, Camera: {{size: 5}}}}
+- {{name: Wallet, at: [-6, 4.4], Sprite: {{picture: props/art/coin}}}}
+- {{name: Timer, Sprite: {{picture: props/art/coin}}}}
+- {{name: thing, {}}})",
+                        each.collider));
+  Object& thing = *World::Find("thing");
+  Object& timer = *World::Find("Timer");
+  constexpr int kFrames = 60;
+  for (int frame = 0; frame <= kFrames; ++frame) {
+    const float share = static_cast<float>(frame) / kFrames;
+    thing.SetPosition(glm::mix(each.thingFrom, each.thingTo, share));
+    timer.SetPosition(glm::mix(each.watchFrom, each.watchTo, share));
+    Step();
+    watch.Look();
+  }
+
+  const std::vector<std::string> faults = watch.Faults();
+  if (each.fault.empty()) {
+    EXPECT_THAT(faults, testing::IsEmpty());
+  } else {
+    EXPECT_THAT(faults, testing::ElementsAre(testing::AllOf(testing::HasSubstr("thing ["),
+                                                            testing::HasSubstr("can be touched " + each.fault))));
+  }
+}
+
+// The watch and the wallet are coins 0.96 across, at the top and the top left. The circle's rectangle reaches into the
+// wallet's by a quarter, the circle itself not.
+constexpr char kSquare[] = "BoxCollider: {size: [2, 2]}";
+constexpr char kRound[] = "CircleCollider: {radius: 1}";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixture, TouchUnderOverlayTest,
+    testing::Values(
+        UnderTheOverlay{"Sliding", {0, -8}, {0, 8}, {0, 4.4f}, {0, 4.4f}, kSquare, "under the watch"},
+        UnderTheOverlay{"Resting", {-6, 3.6f}, {-6, 3.6f}, {0, 4.4f}, {0, 4.4f}, kSquare, "under the wallet"},
+        UnderTheOverlay{"RoundPastTheCorner", {-4.77f, 3.17f}, {-4.77f, 3.17f}, {0, 4.4f}, {0, 4.4f}, kRound, ""},
+        UnderTheOverlay{"UnderTheWatchOnItsWay", {0, 4}, {0, 4}, {0, 8}, {0, 4.4f}, kSquare, ""}),
+    [](const testing::TestParamInfo<UnderTheOverlay>& each) { return each.param.name; });

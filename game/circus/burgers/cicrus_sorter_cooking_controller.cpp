@@ -14,7 +14,11 @@ using enum CircusSorterIngridient;
 
 namespace {
 
-constexpr float kTimerX = -350;
+// On a wide screen the watch hangs over the porthole; on a narrower one there is no room there beside the list, and it
+// waits right of the wallet, left of the burger bun on the shelf.
+constexpr float kNarrowestWideAspect = 1.55f;
+constexpr GameHud::Setup kWideHud{.timerHidden = {400, 115}, .timerShown = {400, -10}, .payForScene = true};
+constexpr GameHud::Setup kNarrowHud{.timerHidden = {-380, 115}, .timerShown = {-380, -10}, .payForScene = true};
 constexpr Vec2 kCloseUpPosition{2.3f, 0.69f};
 constexpr float kCloseUpSize = 3.5f;
 constexpr float kWholeKitchenSize = 5.4f;
@@ -35,7 +39,8 @@ void CicrusSorterCookingController::ListFields(Fields& fields) {
 }
 
 void CicrusSorterCookingController::OnCreate() {
-  _hud = GameHud::Open(*this, {.timerHidden = {kTimerX, 115}, .timerShown = {kTimerX, -10}, .payForScene = true});
+  const Vec2 screen = Display::Size();
+  _hud = GameHud::Open(*this, screen.x / screen.y >= kNarrowestWideAspect ? kWideHud : kNarrowHud);
   _hud->TimeIsOver.Add(*this, [this] { _hud->StopTimer(); });
   _sauces->Painted.Add(*this, &CicrusSorterCookingController::OnSaucePaintFinished);
   _introSpeechTween = After(AudioPlayer::Instance().PlaySpeech("zb-77"), Clock::Game,

@@ -35,7 +35,8 @@ void CircusDish::FixDraggableBunsSortingOrder() {
 Vec2 CircusDish::RestingPlace() const { return TablePoint().Child("bottom").Position(); }
 
 Tween CircusDish::LayOutBuns() {
-  _buns->Get<Collider>().SetEnabled(false);
+  // The child has chosen: the other buns stay on the shelf, and take no touches while the camera passes over them.
+  for (const Handle<Object>& pair : _bunPairs->Children()) pair->Get<Collider>().SetEnabled(false);
   _bottomBun->Get<Collider>().SetEnabled(true);
   return StartSequence()
       .Then(FlyTo(*_buns, TablePoint()))

@@ -34,7 +34,8 @@ void ForestSorterController::ListFields(Fields& fields) {
 }
 
 void ForestSorterController::OnCreate() {
-  _hud = GameHud::Open(*this, {.timerHidden = {280, 220}, .timerShown = {280, 0}, .payForScene = true});
+  // Between the wallet and the order card: right of the card it hangs over the customer's head and the skewer.
+  _hud = GameHud::Open(*this, {.timerHidden = {-332, 220}, .timerShown = {-332, 0}, .payForScene = true});
   _hud->TimeIsOver.Add(*this, &ForestSorterController::TimeIsOverHandler);
 
   _startPoint = _points->Child("Start_point");

@@ -88,6 +88,8 @@ void ForestSorterGrill::GetSkewer() {
 void ForestSorterGrill::PresentOrder() {
   _skewer->Self().SetParent(nullptr);
   _skewer->SetTouchable(true);
+  // The customer waits behind the stand, under the watch in the close-ups, until there is a skewer to hand over.
+  _customer->GetCustomerTransform().Get<Collider>().SetEnabled(false);
   _customer->HideFood();
   _customer->HideCloud();
   _helpSticker->ShowFood(_customer->GetOrder());

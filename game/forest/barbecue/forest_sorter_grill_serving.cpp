@@ -33,13 +33,14 @@ void ForestSorterGrill::ChooseSauce() {
     _hint.Dismiss();
     SetTouchable(_saucesPool->Children(), false);
     _skewer->SetTouchable(false);
-    _skewer->OpenSauce(Sauce());
     BarbecueFocus::FocusOnSpreadPlace(*this).OnComplete([this] { BeginSpreading(); });
   }
   if (_hint.IsDue()) _hint.ShowTap(bottle.Position());
 }
 
+// The points to rub take touches only once the camera is close: on its way it carries them under the watch.
 void ForestSorterGrill::BeginSpreading() {
+  _skewer->OpenSauce(Sauce());
   AudioPlayer::Instance().Stop();
   AudioPlayer::Instance().PlaySpeech("zb-102");
   if (!_fController->IsFirstCustomerServed()) {
@@ -58,6 +59,11 @@ void ForestSorterGrill::SpreadSauce() {
 void ForestSorterGrill::FinishSpreading() {
   _helpSticker->ShowIngredient(Sauce());
   BarbecueFocus::SetDeffaultFocus(*this);
+  // Once the camera is back at the glade, and not at the end of its move, which a very quick child can cut short.
+  After(BarbecueFocus::kSeconds, Clock::Game,
+        [customerArea = Handle<Collider>(_customer->GetCustomerTransform().Get<Collider>())] {
+          customerArea->SetEnabled(true);
+        });
   _skewer->SetTouchable(true);
   _skewer->SetOrderSkewerBeforeCustomer();
   _hint.Restart();
