@@ -19,7 +19,7 @@ namespace {
 
 using Parts = std::vector<std::string>;
 
-// Each part is matched against an object's path, in any letter case.
+// Each part, in lower case, is matched against the lower-case path of an object: a part with a capital matches nothing.
 struct Stand {
   std::string scene;
   // What the child touches.
