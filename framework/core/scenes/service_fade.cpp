@@ -109,13 +109,17 @@ RoutineHandle ServiceFade::Fade(float alpha, float duration, Callback<> callback
 Routine ServiceFade::FadeJob(Handle<ServiceFade> cover, float alpha, float duration) {
   const Handle<Opacity> group = cover->Self().Get<Opacity>();
   const float speed = Utils::CalcMultiplier(group->Alpha(), alpha, duration);
+  // The frames that load a scene and wait for its pictures are long, and may be most of the recent ones: the pace that
+  // holds back a long step is never taken above the window's pace as the fade began, where it had one.
+  const float began = Frame::Pace();
   bool waited = false;
   while (speed > 0 && group && group->Alpha() != alpha) {
     // A whole cover starts to lift once all that it hides can be drawn. Its time starts on the frame after, as after
     // a scene that loaded at once: time made up for the wait would show as a jump.
     const bool waits = group->Alpha() >= 1 && alpha < 1 && !Display::PicturesReady();
     if (!waits && !std::exchange(waited, false)) {
-      const float step = speed * std::min(Frame::Delta(Clock::Real), kLongestStepInFrames * Frame::Pace());
+      const float pace = began > 0 ? std::min(Frame::Pace(), began) : Frame::Pace();
+      const float step = speed * std::min(Frame::Delta(Clock::Real), kLongestStepInFrames * pace);
       group->SetAlpha(std::clamp(alpha, group->Alpha() - step, group->Alpha() + step));
       cover->TellCovered();
     }

@@ -103,6 +103,24 @@ TEST_F(SceneLoaderTest, AWholeCoverWaitsForTheNewScenesPicturesAndThenTakesItsWh
   EXPECT_NEAR(frames, 29, 1);
 }
 
+// On a busy machine the frames that wait for the pictures may all be long: they are no measure of the window's pace,
+// and a long frame of the lift still moves the cover by no more than two frames of the pace before them.
+TEST_F(SceneLoaderTest, LongFramesThatWaitForThePicturesDoNotLetTheLiftJump) {
+  PicturesOnTheWay pictures;
+  SceneLoader::SwitchToScene("yard");
+  ASSERT_TRUE(WaitUntil([] { return SceneLoader::GetCurrentSceneName() == "Yard"; }));
+  pictures.ready = Frame::Number() + 12;
+  constexpr float kLongFrame = 0.1f;
+  for (int frame = 0; frame < 20 && CoverAlpha() >= 1; ++frame) Runtime::Current().Step(kLongFrame);
+  ASSERT_LT(CoverAlpha(), 1);
+  constexpr float kStep = 1.f / 60 / 0.5f;
+  for (int frame = 1; frame <= 3; ++frame) {
+    const float before = CoverAlpha();
+    Runtime::Current().Step(kLongFrame);
+    EXPECT_LE(before - CoverAlpha(), 2 * kStep + 1e-4f) << "frame " << frame << " after the wait";
+  }
+}
+
 // Under load a window may be slow all along: each of its frames is then a normal step, and the fade keeps its time.
 TEST_F(SceneLoaderTest, AWindowThatIsSlowAllAlongFadesInTheFadesOwnTime) {
   constexpr float kSlowFrame = 1.f / 20;
