@@ -46,13 +46,14 @@ class HungFiles {
     count += change;
     if (count == 0) Counts().erase(file);
   }
+  // Never destroyed: a reader whose read hung may end as the program exits, after its statics would be gone.
   static std::mutex& Mutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
   }
   static std::map<std::filesystem::path, int>& Counts() {
-    static std::map<std::filesystem::path, int> counts;
-    return counts;
+    static auto* counts = new std::map<std::filesystem::path, int>;
+    return *counts;
   }
 };
 
